@@ -70,6 +70,7 @@ struct TagDef {
 
 struct TableDef {
     QString name;
+    int since = 0;
     std::vector<FieldDef> fields;
     std::vector<TagDef> tags;
 
@@ -187,12 +188,12 @@ template <class R> Range<R> allOf()
     TAGS(QV_TAG)                                                                                                       \
     static const qv::TableDef& table();
 
-/// In one source file: the description of a declared table.
-#define DEFINE_TABLE(Name, storedName, FIELDS, TAGS)                                                                   \
+/// In one source file: the description of a declared table, and the version at which it came if that is not 0.
+#define DEFINE_TABLE(Name, storedName, FIELDS, TAGS, ...)                                                              \
     const qv::TableDef& Name::table()                                                                                  \
     {                                                                                                                  \
         static const qv::TableDef described = [] {                                                                     \
-            qv::TableDef def{storedName};                                                                              \
+            qv::TableDef def{storedName, __VA_ARGS__};                                                                 \
             Name sample;                                                                                               \
             FIELDS(QV_FIELD_DEF)                                                                                       \
             TAGS(QV_TAG_DEF)                                                                                           \
