@@ -3,10 +3,19 @@
 
 #include "platform/os/desktop.h"
 #include "platform/os/files.h"
+#include "support/pdf.h"
 
 #include <QFileInfo>
 
 namespace qv {
+
+struct PrintedJob {
+    QString printer;
+    int copies = 1;
+    QByteArray pdf; ///< what the printer would have put on paper
+
+    std::string text() const { return textOfPdf(pdf); }
+};
 
 class FakeDesktop : public Desktop {
 public:
@@ -15,11 +24,13 @@ public:
     QString clipboard;
     QStringList clipboardFiles;
     QStringList sounds;
+    std::vector<PrintedJob> printed;
     QStringList printers{"Office Laser", "Label Printer"}; ///< the first is the default
 
     bool canOpen = true;
     bool canStart = true;
     bool canCopyFiles = true;
+    bool canPrint = true;
 
     bool openFile(const QString& path) override { return QFileInfo::exists(located(path)) && open(path); }
     bool openWebPage(const QString& address) override { return open(address); }
@@ -40,6 +51,14 @@ public:
     }
 
     QString defaultPrinter() const override { return printerNames().first(); }
+    bool print(const PrintJob& job) override
+    {
+        if (!canPrint || !printers.contains(job.printer))
+            return false;
+        printed.push_back({job.printer, job.copies, pdfPaintedBy(job.paint)});
+        return true;
+    }
+
     void alert(const QString& soundFile = {}) override { sounds << soundFile; }
 
 private:

@@ -1,4 +1,6 @@
 // The entry point of every test program: an application that needs no screen.
+#include "support/pdf.h"
+
 #include <QApplication>
 #include <gmock/gmock.h>
 
@@ -8,5 +10,7 @@ int main(int argc, char** argv)
     qputenv("QT_LOGGING_RULES", "default.warning=false");
     testing::InitGoogleMock(&argc, argv);
     QApplication application(argc, argv);
+    if (const QString gallery = qEnvironmentVariable("QUERNVALE_GALLERY"); !gallery.isEmpty())
+        qv::keepDocumentsIn(gallery);
     return RUN_ALL_TESTS();
 }

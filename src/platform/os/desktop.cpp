@@ -8,6 +8,7 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QMimeData>
+#include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -123,6 +124,24 @@ QString SystemDesktop::defaultPrinter() const
 {
     const QString name = QPrinterInfo::defaultPrinterName();
     return name.isEmpty() ? pdfFilePrinter : name;
+}
+
+bool SystemDesktop::print(const PrintJob& job)
+{
+    // Given a name that it does not know, QPrinter would quietly print somewhere else.
+    const QPrinterInfo installed = QPrinterInfo::printerInfo(job.printer);
+    if (installed.isNull())
+        return false;
+    QPrinter printer(installed, QPrinter::HighResolution);
+    printer.setDocName(job.title);
+    printer.setFullPage(true);
+    printer.setCollateCopies(true);
+    printer.setCopyCount(printer.supportsMultipleCopies() ? job.copies : 1);
+    for (int made = 0; made < job.copies; made += printer.copyCount()) {
+        if (!job.paint(printer) || printer.printerState() == QPrinter::Error)
+            return false;
+    }
+    return true;
 }
 
 void SystemDesktop::alert(const QString& soundFile)

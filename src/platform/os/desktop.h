@@ -2,11 +2,22 @@
 #pragma once
 
 #include <QStringList>
+#include <functional>
+
+class QPagedPaintDevice;
 
 namespace qv {
 
 /// The built-in printer, which needs no driver.
 inline const QString pdfFilePrinter = QStringLiteral("PDF file");
+
+struct PrintJob {
+    QString printer; ///< an installed one
+    QString title;
+    int copies = 1;
+    /// Paints one copy, and says whether it could.
+    std::function<bool(QPagedPaintDevice&)> paint;
+};
 
 /// No command shell is ever involved. Whatever gives a bool says whether it was done.
 class Desktop {
@@ -29,6 +40,7 @@ public:
     QStringList printerNames() const { return installedPrinters() << pdfFilePrinter; }
     /// The system's default; the built-in printer when it has none.
     virtual QString defaultPrinter() const = 0;
+    [[nodiscard]] virtual bool print(const PrintJob& job) = 0;
 
     /// Plays a sound file without waiting for it; the ordinary alert when there is none, or it cannot be played.
     virtual void alert(const QString& soundFile = {}) = 0;
@@ -46,6 +58,7 @@ public:
     void copyText(const QString& text) override;
     bool copyFiles(const QStringList& paths) override;
     QString defaultPrinter() const override;
+    bool print(const PrintJob& job) override;
     void alert(const QString& soundFile = {}) override;
 
 private:

@@ -1,0 +1,13 @@
+// The bars of a Code 39 symbol.
+#pragma once
+
+#include <QString>
+#include <vector>
+
+namespace qv::banded {
+
+/// The widths of bar, space, bar... in narrow bars, start and stop included.
+/// Empty when the text is, or has a character that the code lacks.
+std::vector<int> code39(const QString& text);
+
+} // namespace qv::banded
