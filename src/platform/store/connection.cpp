@@ -260,6 +260,12 @@ bool Connection::transactionIsOpen() const
     return !sqlite3_get_autocommit(database_);
 }
 
+void Connection::requireWritable() const
+{
+    if (readOnly)
+        throw Refusal("Your user rights are View Only - nothing has been changed");
+}
+
 void Connection::copyTo(Connection& other)
 {
     sqlite3_backup* backup = sqlite3_backup_init(other.database_, "main", database_, "main");

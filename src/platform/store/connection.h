@@ -60,6 +60,7 @@ public:
     int run(Sql sql);
     qint64 lastRecNo() const;
     bool transactionIsOpen() const;
+    void requireWritable() const;
     void copyTo(Connection& other);
 
     struct Column {

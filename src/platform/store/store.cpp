@@ -189,8 +189,8 @@ bool Store::inAnyTransaction()
 void Store::inTransaction(bool writing, const std::function<void()>& work)
 {
     Connection& connection = *connection_;
-    if (writing && connection.readOnly)
-        throw Refusal("Your user rights are View Only - nothing has been changed");
+    if (writing)
+        connection.requireWritable();
     const bool nested = connection.depth > 0;
     if (nested && writing && !connection.writing)
         throw std::logic_error("A write inside a read transaction");

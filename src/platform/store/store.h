@@ -170,7 +170,9 @@ public:
     /// tags of that version that are missing or out of date. Nothing is ever taken away.
     void conform(const TableDef& table, int version = latestVersion);
     void drop(const QString& table);
-    /// Gives back the space of deleted rows and rebuilds the tags.
+    /// Builds the table's tags again from its rows.
+    void reindex(const QString& table);
+    /// Writes the file anew, which gives back the space of deleted rows.
     void pack();
     bool isIntact();
     /// A consistent copy of the whole file, replacing what is at `path`.

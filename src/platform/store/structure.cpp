@@ -166,9 +166,14 @@ void Store::drop(const QString& table)
     connection_->forgetStructure();
 }
 
+void Store::reindex(const QString& table)
+{
+    write([&] { connection_->run("REINDEX " + quoted(table)); });
+}
+
 void Store::pack()
 {
-    write([&] { connection_->run("REINDEX"); });
+    connection_->requireWritable();
     connection_->run("VACUUM");
 }
 
