@@ -1,0 +1,129 @@
+// Both kinds of spreadsheet, read back by other people's readers.
+#include "platform/os/files.h"
+#include "platform/sheets/sheet.h"
+#include "platform/values/refusal.h"
+#include "support/printers.h"
+#include "support/scratch_folder.h"
+#include "support/sheet_reader.h"
+
+#include <QProcess>
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+using Price = Number<8, 2>;
+#define PART_FIELDS(F) F(Text<8>, partNo) F(Memo, notes) F(Price, price) F(Date, due) F(bool, flag)
+#define PART_TAGS(T)
+struct Part : Record {
+    DECLARE_TABLE(Part, PART_FIELDS, PART_TAGS)
+};
+DEFINE_TABLE(Part, "PART", PART_FIELDS, PART_TAGS)
+
+struct Sheets : testing::Test {
+    ScratchFolder scratch;
+    const QString xls = scratch / "PARTS.XLS";
+    const QString xlsx = scratch / "parts.xlsx";
+
+    void expectBothToRead(const Sheet& sheet, const SheetRows& expected)
+    {
+        writeXls(xls, sheet);
+        writeXlsx(xlsx, sheet);
+        EXPECT_EQ(readSheet(xls), expected);
+        EXPECT_EQ(readSheet(xlsx), expected);
+    }
+};
+
+TEST_F(Sheets, RecordsBecomeTypedCellsAndTextIsNeverAFormula)
+{
+    const std::vector<Part> parts{{{}, "=1+1", "left out", -12.50_d, Date(2024, 2, 29), true},
+                                  {{}, "  007", "", 0, Date(), false},
+                                  {{}, "Łódź £", "", 99999.99_d, Date(1850, 1, 2), false}};
+
+    expectBothToRead(Sheet::of(parts), {{"PARTNO", "PRICE", "DUE", "FLAG"},
+                                        {"=1+1", "-12.5", "29/02/2024", "1"},
+                                        {"  007", "0", "", "0"},
+                                        {"Łódź £", "99999.99", "02/01/1850", "0"}});
+    EXPECT_EQ(askWorkbook(xlsx, "[c.data_type for c in sheet[2]], sheet['B2'].number_format"),
+              "(['s', 'n', 'd', 'b'], '0.00')");
+    EXPECT_EQ(QProcess::execute("unzip", {"-tqq", xlsx}), 0);
+    EXPECT_THROW(Sheet::of(parts, {"PRISE"}), std::logic_error);
+}
+
+TEST_F(Sheets, RowsComeByNameByPositionOrCellByCell)
+{
+    Sheet sheet = Sheet::of({{{"B", 2}, {"UNUSED", 3}}}, {"A", "B"});
+    sheet.add({});
+    sheet.add({"one\r\ntwo\x01", 5});
+    sheet.set(4, 2, "far");
+
+    expectBothToRead(sheet, {{"A", "B", ""}, {"", "2", ""}, {"", "", ""}, {"one\ntwo", "5", ""}, {"", "", "far"}});
+    expectBothToRead(Sheet({"ALONE"}), {{"ALONE"}});
+}
+
+TEST_F(Sheets, LongTextsSurviveUpToACellsLimit)
+{
+    Sheet sheet;
+    SheetRows expected;
+    // These cross the ends of the binary format's records. freexl cannot follow one text over more than two.
+    for (const int length : {4106, 4107, 1, 255, 256, 7000, 3}) {
+        expected.push_back({QString("Ω0123456789").repeated(length).left(length)});
+        sheet.add({expected.back().first()});
+    }
+    expectBothToRead(sheet, expected);
+
+    writeXlsx(xlsx, Sheet({QString(40'000, 'x')}));
+    EXPECT_EQ(readSheet(xlsx)[0][0].size(), 32'767);
+}
+
+TEST_F(Sheets, RowsBeyondTheLimitGoOnUnderTheSameHeadings)
+{
+    // Large enough, too, for the container to need more than its header's list of sectors.
+    Sheet sheet({"NO", "TEXT"});
+    const auto textOf = [](int n) { return QString::number(n).leftJustified(100, '.'); };
+    for (int n = 1; n <= 65'537; ++n)
+        sheet.add({n, textOf(n)});
+    writeXls(xls, sheet);
+
+    const SheetRows first = readSheet(xls);
+    ASSERT_EQ(first.size(), 65'536);
+    EXPECT_EQ(first.back(), QStringList({"65535", textOf(65'535)}));
+    EXPECT_EQ(readSheet(xls, 1), SheetRows({{"NO", "TEXT"}, {"65536", textOf(65'536)}, {"65537", textOf(65'537)}}));
+}
+
+TEST_F(Sheets, AWorkbookKeepsItsFormatsCommentsAndSheets)
+{
+    Sheet sheet({"Item", "A heading of some length"});
+    sheet.name = "Progress";
+    sheet.style = {.fontSize = 8, .down = CellStyle::Top};
+    sheet.embolden(0);
+    sheet.add({1234.5_d});
+    sheet.styleOf(1,
+                  0) = {.font = "Courier New", .wrap = true, .across = CellStyle::Centre, .numberFormat = "#,##0.00"};
+    sheet.styleOf(1, 1).fill = Rgb{255, 255, 0};
+    sheet.setComment(1, 0, {"Operation : 001\r\n<&>", 500, 41, "Courier New"});
+    sheet.setComment(1, 1, {""});
+    sheet.setWidth(0, 34);
+    Sheet other({"Other"});
+    other.name = "not/allowed";
+    writeXlsx(xlsx, {sheet, other});
+
+    EXPECT_EQ(askWorkbook(xlsx, "book.sheetnames, [(c.font.b, c.font.sz, c.font.name, c.alignment.vertical, "
+                                "c.alignment.horizontal, c.alignment.wrap_text) for c in sheet['A']]"),
+              "(['Progress', 'Sheet2'], [(True, 8.0, 'Calibri', 'top', None, None), "
+              "(False, 11.0, 'Courier New', None, 'center', True)])");
+    EXPECT_EQ(askWorkbook(xlsx, "sheet['A2'].number_format, sheet['B2'].fill.fgColor.rgb, sheet['A2'].comment.text, "
+                                "[int(d.width) for d in sheet.column_dimensions.values()]"),
+              "('#,##0.00', 'FFFFFF00', 'Operation : 001\\n<&>', [34, 24])");
+}
+
+TEST_F(Sheets, WhatCannotBeWrittenIsRefused)
+{
+    EXPECT_THROW(writeXls(scratch / "missing/A.XLS", Sheet({"A"})), Refusal);
+    EXPECT_THROW(writeXlsx(scratch / "missing/a.xlsx", Sheet({"A"})), Refusal);
+    EXPECT_THROW(writeXls(xls, Sheet(QStringList(257, "A"))), Refusal);
+    EXPECT_FALSE(fileExists(xls));
+}
+
+} // namespace
+} // namespace qv
