@@ -150,6 +150,17 @@ QStringList filesMatching(const QString& folder, const QString& pattern)
     return paths;
 }
 
+QString freePath(const QString& path)
+{
+    const QString wanted = located(path);
+    const auto dot = wanted.lastIndexOf('.');
+    const auto stemLength = dot > wanted.lastIndexOf('/') ? dot : wanted.size();
+    QString free = wanted;
+    for (int number = 2; QFileInfo::exists(located(free)); ++number)
+        free = QString(wanted).insert(stemLength, QString(" (%1)").arg(number));
+    return free;
+}
+
 bool isSamePlace(const QString& a, const QString& b)
 {
     return resolved(a).compare(resolved(b), diskCase) == 0;

@@ -35,6 +35,8 @@ bool fileExists(const QString& path);
 bool folderExists(const QString& path);
 /// The paths of the folder's ordinary files that match a pattern with * and ?, whatever their case, in name order.
 QStringList filesMatching(const QString& folder, const QString& pattern);
+/// The path itself when nothing is there; otherwise with " (2)", " (3)"... before its extension.
+QString freePath(const QString& path);
 /// Both compare after resolving links, "." and "..". The paths need not exist.
 bool isSamePlace(const QString& a, const QString& b);
 /// Also true for the folder itself.

@@ -32,7 +32,8 @@ bool add(zip_t* archive, const QString& file)
 
 bool isPlainName(const QString& name)
 {
-    return name != "." && name != ".." && encodedForFileName(QString(name).remove('%')) == QString(name).remove('%');
+    const QString checked = QString(name).remove('%'); // harmless, though the encoding would change it
+    return name != "." && name != ".." && encodedForFileName(checked) == checked;
 }
 
 bool unpack(zip_t* archive, const ZipReader::Entry& entry, QIODevice& to)
