@@ -2,6 +2,8 @@
 
 #include "library/dates.h"
 #include "library/lookups.h"
+#include "library/memo.h"
+#include "library/texts.h"
 
 namespace qv {
 namespace {
@@ -214,6 +216,24 @@ void addDates(Registry& registry)
     });
 }
 
+void addTexts(Registry& registry)
+{
+    BY_OWN_NAME(uncodeText);
+    BY_OWN_NAME(encodeText);
+    BY_OWN_NAME(zStr);
+    BY_OWN_NAME(barcode);
+    BY_OWN_NAME(q);
+    BY_OWN_NAME(yes_);
+    BY_OWN_NAME(no_);
+    registry.add("JUST_PAST", justPast);
+    registry.add("MEMOTRIM", [](const Memo& memo, bool allBlanks, bool trimAll) {
+        return memoTrim(memo, {allBlanks, trimAll});
+    });
+    registry.add("WORKS_OUT", [](int option, const QString& target, const QString& searched) {
+        return worksOut(FindOption(option), target, searched);
+    });
+}
+
 /// These are called for their effect on what a later expression reads.
 void addSwitches(Registry& registry)
 {
@@ -242,7 +262,7 @@ LayoutProcedures layoutProcedures(App& app)
 {
     Registry registry(app);
     for (const auto addGroup :
-         {addCompanies, addParameters, addDocuments, addItems, addDecoders, addDates, addSwitches})
+         {addCompanies, addParameters, addDocuments, addItems, addDecoders, addDates, addTexts, addSwitches})
         addGroup(registry);
     return registry.procedures;
 }

@@ -24,6 +24,13 @@ TEST_F(LookUps, OnlyAnEightCharacterReferenceIsSought)
     EXPECT_EQ(getNameByJobNo(store(), {"ZZZ", no(9)}), "");
 }
 
+TEST_F(LookUps, LayoutsReachTheTextProceduresWithOrWithoutTheirLastArguments)
+{
+    EXPECT_EQ(procedures["MEMOTRIM"]({" a \r\n\r\n"}).text(), " a \r\n");
+    EXPECT_EQ(procedures["MEMOTRIM"]({" a \r\n\r\nb", false, true}).text(), "a\r\n\r\nb");
+    EXPECT_EQ(procedures["ZSTR"]({2.5_d, 6, 2}).text(), "  2.50");
+}
+
 TEST_F(LookUps, AddressBlocksKeepTheirPaddingAndInnerBlankLines)
 {
     change(acme, [](QrnNm& company) { company.delAddress = "Unit 1\r\n\r\nLeeds\r\n\r\n \r\n"; });
