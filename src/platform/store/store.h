@@ -175,7 +175,7 @@ public:
     /// Writes the file anew, which gives back the space of deleted rows.
     void pack();
     bool isIntact();
-    /// A consistent copy of the whole file, replacing what is at `path`.
+    /// A consistent copy of the whole file, replacing any store at `path`.
     void copyTo(const QString& path);
 
 private:
