@@ -15,6 +15,19 @@ QString textOf(sqlite3_value* value)
     return QString::fromUtf8(bytes, sqlite3_value_bytes(value));
 }
 
+// Nearly all values are short and plain, and so need no allocation.
+std::string utf8(const QString& text)
+{
+    std::string bytes(text.size(), 0);
+    const QChar* next = text.constData();
+    for (char& byte : bytes) {
+        if (next->unicode() > 0x7f)
+            return text.toStdString();
+        byte = char(next++->unicode());
+    }
+    return bytes;
+}
+
 // Ours, since not every build of SQLite has one.
 void soundex(sqlite3_context* context, int, sqlite3_value** arguments)
 {
@@ -60,30 +73,35 @@ Sql& Sql::bind(qint64 number)
     return *this << "?";
 }
 
-Sql& Sql::bind(QString value)
+Sql& Sql::bind(const QString& value)
 {
-    parameters.emplace_back(std::move(value));
+    parameters.emplace_back(utf8(value));
     return *this << "?";
 }
 
 Sql& Sql::bind(const FieldType& type, const Value& value)
 {
+    parameters.push_back(storedForm(type, value));
+    return *this << "?";
+}
+
+Parameter storedForm(const FieldType& type, const Value& value)
+{
     if (value.kind() != type.kind)
-        throw std::logic_error("A value of the wrong kind for its field in " + text);
+        throw std::logic_error("A value of the wrong kind for its field");
     switch (type.kind) {
     case Kind::Text:
-        return bind(type.isMemo() ? value.text() : trimRight(value.text().left(type.width)));
+        return utf8(type.isMemo() ? value.text() : trimRight(value.text().left(type.width)));
     case Kind::Number:
-        return bind(value.number().units(type.decimals));
+        return value.number().units(type.decimals);
     case Kind::Date:
-        return bind(value.date().key());
+        return utf8(value.date().key());
     case Kind::Logical:
-        return bind(qint64(value.logical()));
+        return qint64(value.logical());
     case Kind::Picture:
         break;
     }
-    parameters.emplace_back(value.picture());
-    return *this << "?";
+    return value.picture();
 }
 
 std::string quoted(const QString& name)
@@ -118,7 +136,7 @@ Connection::Connection(const QString& path, bool create) : path(path)
         // The file is usually on a network drive, where only the rollback journal and plain reads are safe.
         check(sqlite3_exec(database_,
                            "PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL; PRAGMA mmap_size = 0;"
-                           "PRAGMA trusted_schema = OFF; PRAGMA cache_size = -16000; PRAGMA temp_store = MEMORY",
+                           "PRAGMA trusted_schema = OFF; PRAGMA cache_size = -16000",
                            nullptr, nullptr, nullptr));
     } catch (...) {
         sqlite3_close(database_);
@@ -190,9 +208,8 @@ Connection::Rows::Rows(Connection& connection, Sql sql)
         ++at;
         if (const auto* number = std::get_if<qint64>(&parameter)) {
             connection.check(sqlite3_bind_int64(statement_, at, *number));
-        } else if (const auto* text = std::get_if<QString>(&parameter)) {
-            const auto bytes = text->toUtf8();
-            connection.check(sqlite3_bind_text(statement_, at, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT));
+        } else if (const auto* text = std::get_if<std::string>(&parameter)) {
+            connection.check(sqlite3_bind_text(statement_, at, text->c_str(), int(text->size()), SQLITE_STATIC));
         } else {
             const auto& bytes = std::get<QByteArray>(parameter);
             connection.check(sqlite3_bind_blob(statement_, at, bytes.constData(), int(bytes.size()), SQLITE_STATIC));
@@ -296,6 +313,12 @@ const Connection::StoredTable& Connection::stored(const TableDef& table)
             found.columns.push_back({field, quoted(field->name)});
     if (found.columns.empty())
         throw Refusal("The table " + table.name + " is missing from " + path);
+    std::string names, values;
+    for (const auto& column : found.columns) {
+        names += column.name + ", ";
+        values += "?, ";
+    }
+    found.inserting = "INSERT INTO " + found.name + " (" + names + "RECNO) VALUES (" + values + "NULL)";
     return tables_[&table] = std::move(found);
 }
 

@@ -13,17 +13,21 @@ struct sqlite3_stmt;
 
 namespace qv {
 
-/// A statement's text with its parameters, in the form in which they are stored.
+/// A value in the form in which it is stored: an integer, UTF-8 text or bytes.
+using Parameter = std::variant<qint64, std::string, QByteArray>;
+Parameter storedForm(const FieldType& type, const Value& value);
+
+/// A statement's text with its parameters.
 struct Sql {
     std::string text;
-    std::vector<std::variant<qint64, QString, QByteArray>> parameters;
+    std::vector<Parameter> parameters;
 
     Sql(std::string text = {}) : text(std::move(text)) {}
     Sql(const char* text) : text(text) {}
     Sql& operator<<(std::string_view more);
     /// Each adds a "?" and its parameter.
     Sql& bind(qint64 number);
-    Sql& bind(QString text);
+    Sql& bind(const QString& text);
     Sql& bind(const FieldType& type, const Value& value);
 };
 
@@ -70,6 +74,7 @@ public:
     struct StoredTable {
         std::string name;
         std::vector<Column> columns;
+        std::string inserting; ///< the statement that adds a row, with a parameter for each column
 
         const Column* column(std::ptrdiff_t offset) const;
     };

@@ -94,7 +94,7 @@ private:
             const FieldDef& field = *parts_[at].column->field;
             sql << parts_[at].sql() << ", ";
             values += expression(parts_[at].computed, "?") + ", ";
-            sql.parameters.push_back(Sql().bind(field.type, field.of(*place.row)).parameters.front());
+            sql.parameters.push_back(storedForm(field.type, field.of(*place.row)));
         }
         sql << "RECNO) " << (descending_ ? "<" : ">") << (place.inclusive ? "=" : "") << " (" << values;
         sql.bind(place.row->recNo) << ")";
@@ -143,11 +143,11 @@ void fill(Record& row, const Connection::Rows& found, const std::vector<const Co
         column->field->in(row).set(found.value(++at, column->field->type));
 }
 
-void bindField(Sql& sql, const FieldDef& field, const Value& value)
+Parameter checkedForm(const FieldDef& field, const Value& value)
 {
     if (field.type.kind == Kind::Number && !value.number().fits(field.type.width, field.type.decimals))
         throw Refusal("The figure " + value.shown() + " is too large to be stored (" + field.name + ")");
-    sql.bind(field.type, value);
+    return storedForm(field.type, value);
 }
 
 } // namespace
@@ -281,15 +281,11 @@ qint64 Store::count(const Selection& range, const Place& place, int limit)
 qint64 Store::insert(const TableDef& table, const Record& row)
 {
     const auto& stored = connection_->stored(table);
-    Sql sql("INSERT INTO " + stored.name + " (");
+    Sql sql(stored.inserting);
+    sql.parameters.reserve(stored.columns.size());
     for (const auto& column : stored.columns)
-        sql << column.name << ", ";
-    sql << "RECNO) VALUES (";
-    for (const auto& column : stored.columns) {
-        bindField(sql, *column.field, column.field->of(row));
-        sql << ", ";
-    }
-    runWriting(*this, *connection_, std::move(sql << "NULL)"));
+        sql.parameters.push_back(checkedForm(*column.field, column.field->of(row)));
+    runWriting(*this, *connection_, std::move(sql));
     return connection_->lastRecNo();
 }
 
@@ -299,8 +295,8 @@ void Store::save(const TableDef& table, const Record& original, const Record& ed
     Sql sql("UPDATE " + stored.name + " SET ");
     for (const auto& column : stored.columns) {
         if (const Value value = column.field->of(edited); value != column.field->of(original)) {
-            sql << (sql.parameters.empty() ? "" : ", ") << column.name << " = ";
-            bindField(sql, *column.field, value);
+            sql << (sql.parameters.empty() ? "" : ", ") << column.name << " = ?";
+            sql.parameters.push_back(checkedForm(*column.field, value));
         }
     }
     bool there;

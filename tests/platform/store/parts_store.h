@@ -34,7 +34,7 @@ struct Part : Record {
 
 inline DEFINE_TABLE(Part, "PARTS", PARTS_FIELDS, PARTS_TAGS)
 
-class PartsStore : public testing::Test {
+    class PartsStore : public testing::Test {
 protected:
     ScratchFolder folder;
     const QString path = folder / "PARTS.DBF";

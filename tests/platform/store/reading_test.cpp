@@ -22,13 +22,13 @@ class Reading : public PartsStore {
 protected:
     Reading()
     {
-        for (const Part& part : {Part{.bin = "B", .name = "Robert", .price = 5, .due = day, .notes = " Mild STEEL\r\n"},
-                                 Part{.bin = "A", .name = "Rupert", .price = -1, .due = day + 1, .done = "10:00"},
-                                 Part{.bin = "B", .name = "Ash", .price = 10, .default_ = true},
-                                 Part{.bin = "B", .name = "Ash", .price = 9.99_d, .due = day, .done = "09:00"},
-                                 Part{.bin = "B1", .name = "ash", .due = day - 400},
-                                 Part{.bin = "  1", .name = "Ashcraft", .due = day},
-                                 Part{.bin = "B", .name = "Ash tray"}})
+        for (const Part& part :
+             {Part{.bin = "B", .name = "Robert", .price = 5, .due = day, .notes = " Mild STEEL\r\n"},
+              Part{.bin = "A", .name = "Rupert", .price = -1, .due = day + 1, .done = "10:00"},
+              Part{.bin = "B", .name = "Ash", .price = 10, .default_ = true},
+              Part{.bin = "B", .name = "Ash", .price = 9.99_d, .due = day, .done = "09:00"},
+              Part{.bin = "B1", .name = "ash", .due = day - 400}, Part{.bin = "  1", .name = "Ashcraft", .due = day},
+              Part{.bin = "B", .name = "Ash tray"}})
             store.insert(part);
     }
 
@@ -76,7 +76,8 @@ TEST_F(Reading, PagesGoOnFromAnyRowInBothDirections)
         SCOPED_TRACE(at++);
         for (auto place = order.begin(); const Part& row : store.rows(range)) {
             EXPECT_EQ(recNos(store.page(range, {&row, true}, -1)), RecNos(place, order.end()));
-            EXPECT_EQ(recNos(store.page(range.reversed(), {&row}, -1)), RecNos(std::reverse_iterator(place), order.rend()));
+            EXPECT_EQ(recNos(store.page(range.reversed(), {&row}, -1)),
+                      RecNos(std::reverse_iterator(place), order.rend()));
             EXPECT_EQ(recNos(store.page(range, {&row}, -1)), RecNos(++place, order.end()));
             EXPECT_EQ(store.count(range, {&row}, -1), order.end() - place);
         }
@@ -110,7 +111,8 @@ TEST_F(PartsStore, LongReadsLetOthersSaveBetweenBatches)
     RecNos visited;
     const auto saveElsewhere = [&] { return other.insert(Part{.bin = "B"}).recNo > 0; };
 
-    store.each(Part::byBin("A"), [&](const Part& part) { visited.push_back(part.recNo); }, saveElsewhere);
+    store.each(
+        Part::byBin("A"), [&](const Part& part) { visited.push_back(part.recNo); }, saveElsewhere);
     EXPECT_EQ(visited.size(), 1200);
     EXPECT_TRUE(std::ranges::adjacent_find(visited, std::greater_equal()) == visited.end());
     EXPECT_TRUE(store.any(Part::byBin("B")));
