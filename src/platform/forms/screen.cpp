@@ -65,7 +65,7 @@ private:
 class Backdrop : public QMainWindow {
     void closeEvent(QCloseEvent* event) override
     {
-        screen.ending = true;
+        ui::screen.ending = true;
         event->ignore();
     }
 };
