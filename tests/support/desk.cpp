@@ -35,8 +35,10 @@ QString describeScreen()
     if (const auto* form = topForm())
         for (const ui::View* view : form->views)
             if (!view->widget->isHidden())
-                text += "\n    " + (view->traits.type == ui::Traits::Label ? view->traits.caption() : view->widget->accessibleName()) +
-                        (view->widget->isEnabled() ? "" : " (disabled)");
+                text +=
+                    "\n    " +
+                    (view->traits.type == ui::Traits::Label ? view->traits.caption() : view->widget->accessibleName()) +
+                    (view->widget->isEnabled() ? "" : " (disabled)");
     return text;
 }
 
@@ -99,7 +101,8 @@ void User::Desk::lookAtForm()
     auto* form = topForm();
     if (!form)
         return;
-    if (const QSize least = form->minimumSizeHint(); least.boundedTo(roomOnSmallestScreen) != least && !testing::Test::HasFailure())
+    if (const QSize least = form->minimumSizeHint();
+        least.boundedTo(roomOnSmallestScreen) != least && !testing::Test::HasFailure())
         ADD_FAILURE() << form->objectName().toStdString() << " needs " << least.width() << " x " << least.height()
                       << ", too much for a 1366 x 768 screen";
     if (!gallery.isEmpty())
@@ -156,8 +159,8 @@ void User::Desk::typeOver(const QString& text)
     key(Qt::Key_A, Qt::ControlModifier);
     if (text.isEmpty())
         key(Qt::Key_Delete);
-    for (const QChar letter : QString(text).remove('\r'))
-        if (ui::topWindow() == window)
+    for (const QChar letter : text)
+        if (letter != '\r' && ui::topWindow() == window)
             key(letter == '\n' ? Qt::Key_Return : Qt::Key_unknown, {}, letter);
 }
 
@@ -272,7 +275,8 @@ void User::Desk::enter(ui::View& view, const Words& name)
 
 GridView& User::Desk::grid(const Words& name) const
 {
-    return static_cast<GridView&>(find(name, [](const ui::View& view) { return view.traits.type == ui::Traits::Grid; }));
+    return static_cast<GridView&>(
+        find(name, [](const ui::View& view) { return view.traits.type == ui::Traits::Grid; }));
 }
 
 QString User::Desk::textOf(const ui::View& view)

@@ -205,7 +205,8 @@ QString User::reads(const Words& control)
 QStringList User::choices(const Words& list)
 {
     QStringList codes;
-    for (const auto& choice : desk_->find(list, [](const View& view) { return bool(view.traits.choices); }).traits.choices())
+    for (const auto& choice :
+         desk_->find(list, [](const View& view) { return bool(view.traits.choices); }).traits.choices())
         codes << trimRight(choice.code);
     return codes;
 }

@@ -24,7 +24,9 @@ public:
     /// A text, with the line of the test that gave it.
     struct Words : QString {
         Words(const QString& text, std::source_location at = std::source_location::current()) : QString(text), at(at) {}
-        Words(const char* text = "", std::source_location at = std::source_location::current()) : QString(text), at(at) {}
+        Words(const char* text = "", std::source_location at = std::source_location::current()) : QString(text), at(at)
+        {
+        }
         Words(const TextValue& text, std::source_location at = std::source_location::current())
             : QString(text.str()), at(at)
         {

@@ -68,7 +68,8 @@ public:
 
 class DropDownView : public View {
 public:
-    DropDownView(FormWindow& form, Control& control) : View(form, control, new DropDown), columns_(new TwoColumns(widget))
+    DropDownView(FormWindow& form, Control& control)
+        : View(form, control, new DropDown), columns_(new TwoColumns(widget))
     {
         box().setItemDelegate(columns_);
         box().setMaxVisibleItems(18);
@@ -153,10 +154,12 @@ private:
 
 class ListView : public View {
 public:
-    ListView(FormWindow& form, Control& control) : View(form, control, new QListWidget), columns_(new TwoColumns(widget))
+    ListView(FormWindow& form, Control& control)
+        : View(form, control, new QListWidget), columns_(new TwoColumns(widget))
     {
         list().setItemDelegate(columns_);
-        list().setMinimumSize(roomFor(list(), traits.width ? traits.width : 36), 20 * (traits.lines ? traits.lines : 8));
+        list().setMinimumSize(roomFor(list(), traits.width ? traits.width : 36),
+                              20 * (traits.lines ? traits.lines : 8));
         QObject::connect(&list(), &QListWidget::currentItemChanged, [this](QListWidgetItem* item) {
             if (item)
                 edited(item->data(codeRole).toString());

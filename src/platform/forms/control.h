@@ -18,7 +18,8 @@ class Action {
 public:
     Action() = default;
     template <std::invocable Work>
-    Action(Work work, std::source_location where = std::source_location::current()) requires(!std::same_as<Work, Action>)
+    Action(Work work,
+           std::source_location where = std::source_location::current()) requires(!std::same_as<Work, Action>)
         : work_(std::move(work)), where_(where)
     {
     }
@@ -136,12 +137,21 @@ public:
     ~Control();
     Control(const Control&) = delete;
 
-    Control& enabled(bool is) { return enabledWhen([is] { return is; }); }
+    Control& enabled(bool is)
+    {
+        return enabledWhen([is] { return is; });
+    }
     Control& enabledWhen(Condition is) { return set(traits.enabled, std::move(is)); }
     /// A hidden control takes its caption with it.
-    Control& shown(bool is) { return shownWhen([is] { return is; }); }
+    Control& shown(bool is)
+    {
+        return shownWhen([is] { return is; });
+    }
     Control& shownWhen(Condition is) { return set(traits.shown, std::move(is)); }
-    Control& readOnly(bool is = true) { return readOnlyWhen([is] { return is; }); }
+    Control& readOnly(bool is = true)
+    {
+        return readOnlyWhen([is] { return is; });
+    }
     Control& readOnlyWhen(Condition is) { return set(traits.readOnly, std::move(is)); }
     /// The cursor cannot leave while it is blank.
     Control& required() { return set(traits.required, true); }
@@ -162,7 +172,10 @@ public:
     Control& centred() { return set(traits.centred, true); }
     /// Options side by side.
     Control& across() { return set(traits.across, true); }
-    Control& look(Look fixed) { return lookBy([fixed] { return fixed; }); }
+    Control& look(Look fixed)
+    {
+        return lookBy([fixed] { return fixed; });
+    }
     Control& lookBy(std::function<Look()> rule) { return set(traits.look, std::move(rule)); }
 
     /// The button that Enter presses. Without one, Enter moves to the next field.

@@ -227,7 +227,8 @@ bool FormWindow::leave(bool quitting)
     const bool mayChangeData = view.traits.onLeave || view.traits.type == Traits::Grid;
     if (view.traits.type == Traits::Grid && !view.traits.onLeave && !static_cast<GridBase&>(view.control).isEditing())
         return true;
-    const bool left = mayChangeData ? handle({leaving, view.traits.onLeave.where()}, quitting) : guarded(leaving, quitting).done;
+    const bool left =
+        mayChangeData ? handle({leaving, view.traits.onLeave.where()}, quitting) : guarded(leaving, quitting).done;
     return (left || quitting) && !ended_ && !isEnding();
 }
 
@@ -285,7 +286,8 @@ void FormWindow::pageTurned(QWidget& page)
 
 View* FormWindow::viewOf(const QWidget& widget) const
 {
-    const auto found = std::ranges::find_if(views, [&](const View* view) { return view->widget->isAncestorOf(&widget); });
+    const auto found =
+        std::ranges::find_if(views, [&](const View* view) { return view->widget->isAncestorOf(&widget); });
     return found == views.end() ? nullptr : *found;
 }
 
@@ -337,7 +339,9 @@ bool FormWindow::interceptMouse(View& view, QMouseEvent& mouse)
     const Traits& traits = view.traits;
     const bool right = mouse.button() == Qt::RightButton;
     const bool twice = mouse.type() == QEvent::MouseButtonDblClick;
-    if (const Action& action = right ? traits.onRightClick : twice ? traits.onDoubleClick : Action();
+    if (const Action& action = right   ? traits.onRightClick
+                               : twice ? traits.onDoubleClick
+                                       : Action();
         action && (right || traits.type != Traits::Grid)) {
         if (view.isTabStop() ? moveTo(view) : leave())
             handle(action);

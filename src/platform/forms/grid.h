@@ -126,7 +126,10 @@ private:
 template <class R> class GridColumn : public ui::EntryRules<GridColumn<R>> {
 public:
     /// Edited in place and stored at once; only the changed fields are written, and only when the cell was changed.
-    GridColumn& editable() { return editableWhen([](const R&) { return true; }); }
+    GridColumn& editable()
+    {
+        return editableWhen([](const R&) { return true; });
+    }
     GridColumn& editableWhen(auto rule) { return this->set(traits.editable, typed(rule)); }
     /// Sees the row with the new value before it is stored, and may change it further or refuse it.
     GridColumn& onEdit(auto check)
@@ -146,7 +149,10 @@ public:
     GridColumn& plain() { return this->set(traits.plain, true); }
     /// A Look or an Rgb for each row, laid over the row's own.
     GridColumn& lookBy(auto rule) { return this->set(traits.look, lookRule(rule)); }
-    GridColumn& tinted(Rgb colour) { return lookBy([colour](const R&) { return colour; }); }
+    GridColumn& tinted(Rgb colour)
+    {
+        return lookBy([colour](const R&) { return colour; });
+    }
     GridColumn& width(int letters) { return this->set(traits.width, letters); }
     GridColumn& shown(bool is) { return this->set(traits.shown, is); }
     /// A double-click here switches between ordinary and tall rows.
@@ -197,8 +203,9 @@ public:
     }
 
     /// A field; a logical one shows as a tick.
-    template <class T, class Owner> requires(!std::is_function_v<T>)
-    GridColumn<R>& column(const QString& heading, T Owner::*member)
+    template <class T, class Owner>
+    requires(!std::is_function_v<T>) GridColumn<R>
+    &column(const QString& heading, T Owner::*member)
     {
         return field(heading, [member](R& row) -> T& { return row.*member; });
     }

@@ -106,8 +106,9 @@ void GridView::update()
             for (size_t column = 0; column < columns_.size(); ++column)
                 if (const auto& cell = line.cells[column];
                     columns_[column].traits->type == ui::ColumnTraits::Values && cell.value.kind() != Kind::Logical)
-                    widest_[column] = std::max(widest_[column], metrics.horizontalAdvance(cell.text.left(widestLetters)) *
-                                                                    (cell.look.bold ? 11 : 10) / 10);
+                    widest_[column] =
+                        std::max(widest_[column], metrics.horizontalAdvance(cell.text.left(widestLetters)) *
+                                                      (cell.look.bold ? 11 : 10) / 10);
         model_->reset();
         showScrollBar();
     }
@@ -143,7 +144,8 @@ bool GridView::isElastic(int column) const
     if (rules->type != ui::ColumnTraits::Values || entry->type.kind != Kind::Text)
         return false;
     return rules->expands || rules->width >= 20 ||
-           (rules->field ? entry->type.isMemo() || entry->type.width >= 20 : widest_[column] > ui::roomFor(*table_, 18));
+           (rules->field ? entry->type.isMemo() || entry->type.width >= 20
+                         : widest_[column] > ui::roomFor(*table_, 18));
 }
 
 int GridView::naturalWidth(int column) const
@@ -377,9 +379,10 @@ bool GridView::takes(QKeyEvent& key)
             operate(nullptr);
         return true;
     default:
-        const bool types = (!key.text().isEmpty() && key.text().front().isPrint() && !(key.modifiers() & Qt::AltModifier)) ||
-                           key.key() == Qt::Key_Delete || key.key() == Qt::Key_Backspace || key.key() == Qt::Key_F8 ||
-                           key.matches(QKeySequence::Paste);
+        const bool types =
+            (!key.text().isEmpty() && key.text().front().isPrint() && !(key.modifiers() & Qt::AltModifier)) ||
+            key.key() == Qt::Key_Delete || key.key() == Qt::Key_Backspace || key.key() == Qt::Key_F8 ||
+            key.matches(QKeySequence::Paste);
         if (editor_ || !types)
             return false;
         operate(&key);

@@ -112,8 +112,8 @@ private:
             if (room.height() >= 2 * option.fontMetrics.height())
                 painter.drawText(room, side | Qt::TextWordWrap, QString(cell.text).remove('\r'));
             else
-                painter.drawText(room, side,
-                                 painter.fontMetrics().elidedText(cell.text.simplified(), Qt::ElideRight, room.width()));
+                painter.drawText(
+                    room, side, painter.fontMetrics().elidedText(cell.text.simplified(), Qt::ElideRight, room.width()));
         }
     }
 

@@ -54,7 +54,8 @@ public:
 private:
     static bool hasSlack(const Item::List& items)
     {
-        return std::ranges::any_of(items, [](const Item& item) { return item.shape == Item::Stretch || tallness(item); });
+        return std::ranges::any_of(items,
+                                   [](const Item& item) { return item.shape == Item::Stretch || tallness(item); });
     }
 
     template <class Layout> static Layout& panel()
@@ -192,7 +193,8 @@ private:
             if (!widget)
                 continue;
             const Traits* traits = item.control ? &item.control->traits : nullptr;
-            const bool spans = !label && (traits ? traits->type == Traits::Label || tallness(item) : item.shape != Item::InRow);
+            const bool spans =
+                !label && (traits ? traits->type == Traits::Label || tallness(item) : item.shape != Item::InRow);
             if (label) {
                 label->setMinimumHeight(22);
                 const bool high = tallness(item) || (traits && traits->type == Traits::Options);

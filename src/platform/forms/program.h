@@ -9,6 +9,8 @@ namespace qv {
 void applyLook();
 /// The date that F8 types.
 void setStartUpDate(Date date);
+/// Whether typing replaces what stands at the cursor. The Insert key turns it over.
+void setOvertyping(bool is);
 
 /// Runs the work until it returns or the program is ended. False when an unexpected failure ended it.
 bool runProgram(const Action& work);

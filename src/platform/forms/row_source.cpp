@@ -12,7 +12,8 @@ const Record& recordOf(const GridRow& row)
 
 class TableSource : public RowSource {
 public:
-    TableSource(Store& store, std::function<Selection()> range, std::function<std::shared_ptr<Record>(const Record*)> make)
+    TableSource(Store& store, std::function<Selection()> range,
+                std::function<std::shared_ptr<Record>(const Record*)> make)
         : store_(store), wanted_(std::move(range)), make_(std::move(make))
     {
     }
@@ -132,7 +133,8 @@ std::unique_ptr<RowSource> tableSource(Store& store, std::function<Selection()> 
     return std::make_unique<TableSource>(store, std::move(range), std::move(make));
 }
 
-std::unique_ptr<RowSource> vectorSource(std::function<qint64()> size, std::function<std::shared_ptr<void>(qint64)> copyOf,
+std::unique_ptr<RowSource> vectorSource(std::function<qint64()> size,
+                                        std::function<std::shared_ptr<void>(qint64)> copyOf,
                                         std::function<void(qint64, const void*)> assign)
 {
     return std::make_unique<VectorSource>(std::move(size), std::move(copyOf), std::move(assign));

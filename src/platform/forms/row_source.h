@@ -37,7 +37,8 @@ public:
 
 std::unique_ptr<RowSource> tableSource(Store& store, std::function<Selection()> range,
                                        std::function<std::shared_ptr<Record>(const Record* like)> make);
-std::unique_ptr<RowSource> vectorSource(std::function<qint64()> size, std::function<std::shared_ptr<void>(qint64)> copyOf,
+std::unique_ptr<RowSource> vectorSource(std::function<qint64()> size,
+                                        std::function<std::shared_ptr<void>(qint64)> copyOf,
                                         std::function<void(qint64, const void*)> assign);
 
 } // namespace qv::ui

@@ -55,8 +55,14 @@ private:
     static bool isInput(const QEvent& event)
     {
         using E = QEvent;
-        constexpr E::Type inputs[] = {E::MouseButtonPress, E::MouseButtonRelease, E::MouseButtonDblClick, E::Wheel,
-                                      E::KeyPress,         E::Shortcut,           E::ContextMenu,         E::FocusIn,
+        constexpr E::Type inputs[] = {E::MouseButtonPress,
+                                      E::MouseButtonRelease,
+                                      E::MouseButtonDblClick,
+                                      E::Wheel,
+                                      E::KeyPress,
+                                      E::Shortcut,
+                                      E::ContextMenu,
+                                      E::FocusIn,
                                       E::Drop};
         return std::ranges::count(inputs, event.type()) > 0;
     }

@@ -1,5 +1,6 @@
 // Boxes that are typed into: texts, numbers, dates, memos and spinners.
 #include "platform/forms/form_window.h"
+#include "platform/forms/program.h"
 #include "platform/forms/view.h"
 
 #include <QKeyEvent>
@@ -295,3 +296,8 @@ std::unique_ptr<View> makeTextView(FormWindow& form, Control& control)
 }
 
 } // namespace qv::ui
+
+void qv::setOvertyping(bool is)
+{
+    ui::overtyping = is;
+}

@@ -98,7 +98,8 @@ public:
     PictureView(FormWindow& form, Control& control) : View(form, control, new QLabel)
     {
         frame().setAlignment(Qt::AlignCenter);
-        frame().setFixedSize(roomFor(frame(), traits.width ? traits.width : 30), 18 * (traits.lines ? traits.lines : 5));
+        frame().setFixedSize(roomFor(frame(), traits.width ? traits.width : 30),
+                             18 * (traits.lines ? traits.lines : 5));
     }
 
 private:
@@ -110,9 +111,8 @@ private:
             picture.loadFromData(value.picture());
         else if (!value.isBlank())
             picture = iconNamed(value.text()).pixmap(96);
-        frame().setPixmap(picture.isNull()
-                              ? picture
-                              : picture.scaled(frame().size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        frame().setPixmap(
+            picture.isNull() ? picture : picture.scaled(frame().size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     }
 };
 
@@ -214,10 +214,16 @@ void View::showLook(const Look& look)
     QPalette palette = form.palette();
     for (const auto group : {QPalette::Active, QPalette::Inactive}) {
         if (look.back)
-            palette.setColor(group, raised ? QPalette::Button : traits.type == Traits::Label ? QPalette::Window : QPalette::Base,
+            palette.setColor(group,
+                             raised                         ? QPalette::Button
+                             : traits.type == Traits::Label ? QPalette::Window
+                                                            : QPalette::Base,
                              toQColor(*look.back));
         if (look.ink)
-            palette.setColor(group, flat ? QPalette::WindowText : raised ? QPalette::ButtonText : QPalette::Text,
+            palette.setColor(group,
+                             flat     ? QPalette::WindowText
+                             : raised ? QPalette::ButtonText
+                                      : QPalette::Text,
                              toQColor(*look.ink));
     }
     widget->setPalette(palette);

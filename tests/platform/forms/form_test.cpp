@@ -42,10 +42,12 @@ public:
                 inform("A message", "Note");
         };
         layOut(heading("A visitor"),
-               Fields{Row{text("Code", visitor.code).upper().onLeave(leaveCode), text("Badge", visitor.badge).rightAligned()},
+               Fields{Row{text("Code", visitor.code).upper().onLeave(leaveCode),
+                          text("Badge", visitor.badge).rightAligned()},
                       text("Name", visitor.name).maxLength(10), text("Time", visitor.time).mask("99:99"),
                       choice("Kind", visitor.kind, kinds), choice("Room", visitor.room, kinds).typable().upper(),
-                      number("Fee", visitor.fee), display("Twice", [&] { return visitor.fee * 2; }), date("Due", visitor.due)},
+                      number("Fee", visitor.fee), display("Twice", [&] { return visitor.fee * 2; }),
+                      date("Due", visitor.due)},
                Pages{Page("First & Foremost", tick("Paid", visitor.paid), spinner("Guests", visitor.guests, 1, 9),
                           options("Match", visitor.match, {"Starts", "Ends", "Contains"}).across()),
                      Page("Second", memo("Notes", visitor.notes))},
@@ -75,9 +77,11 @@ protected:
 TEST_F(FormsTest, BoxesKeepToTheirFields)
 {
     const std::tuple<const char*, const char*, const char*> cases[] = {
-        {"Code", "abcdefghijk", "ABCDEFGH"}, {"Badge", "12x", "12"},       {"Time", "0x930", "09:30"},
-        {"Fee", "1234567.891", "12345.89"},  {"Due", "1/2/26", "01/02/2026"}, {"Room", "xy", "XY"},
-        {"Kind", "Supplier", "S"},           {"Guests", "7", "7"},         {"Notes", "One\nTwo", "One\nTwo"}};
+        {"Code", "abcdefghijk", "ABCDEFGH"}, {"Badge", "12x", "12"},
+        {"Time", "0x930", "09:30"},          {"Fee", "1234567.891", "12345.89"},
+        {"Due", "1/2/26", "01/02/2026"},     {"Room", "xy", "XY"},
+        {"Kind", "Supplier", "S"},           {"Guests", "7", "7"},
+        {"Notes", "One\nTwo", "One\nTwo"}};
     for (const auto& [box, typed, shown] : cases)
         EXPECT_EQ(user.type(box, typed).tab().reads(box), shown);
     user.tick("Paid").choose("Match", "Ends").click("Name").tab();
