@@ -33,6 +33,15 @@ TEST(Sample, ItsQuantitiesTotalsAndDatesAgree)
     EXPECT_THAT(file.run("SELECT DISTINCT STATUS FROM QRNJOB"), testing::IsSupersetOf({"P", "D", "I"}));
 }
 
+TEST(Sample, ALargeOneHasAllItsTags)
+{
+    const ScratchFolder folder;
+    auto workshop = makeSampleWorkshop(folder.path(), 1000);
+    EXPECT_EQ(workshop.store().count(allOf<QrnJob>()), 1000);
+    for (const TableDef* table : allTables())
+        EXPECT_EQ(workshop.store().storedTags(table->name).size(), std::ssize(table->tags));
+}
+
 TEST(Sample, IsTheSameEachTime)
 {
     const auto items = [] {

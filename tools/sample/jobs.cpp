@@ -196,6 +196,22 @@ private:
     const std::vector<QrnPm> errors_ = store_.rows(QrnPm::byKey("E"));
 };
 
+/// Fills the store with its empty tables' tags taken off, since sorting once is quicker than filing row by row.
+void loadInBulk(Store& store, const std::function<void()>& fill)
+{
+    std::vector<const TableDef*> untagged;
+    for (const TableDef* table : allTables()) {
+        if (!store.any({table})) {
+            store.drop(table->name);
+            store.conform({.name = table->name, .fields = table->fields});
+            untagged.push_back(table);
+        }
+    }
+    fill();
+    for (const TableDef* table : untagged)
+        store.conform(*table);
+}
+
 } // namespace
 } // namespace qv::sample
 
@@ -205,10 +221,12 @@ void addSampleJobs(Store& store, int count, Date today)
 {
     const qint64 daysCovered = std::clamp<qint64>(count * 2LL, 90, 3650);
     sample::Shop shop(store, today);
-    store.write([&] {
+    const auto addJobs = [&] {
         for (int left = count - 1; left >= 0; --left)
             shop.addJob(int(daysCovered * left / count));
-    });
+    };
+    constexpr int manyJobs = 1000;
+    store.write([&] { count < manyJobs ? addJobs() : sample::loadInBulk(store, addJobs); });
 }
 
 } // namespace qv
