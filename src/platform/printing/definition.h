@@ -31,8 +31,7 @@ struct Group {
     Template by;
     Element header;
     Element footer;
-    Template totalLabel;
-    bool totals = true;
+    std::optional<Template> totalLabel; ///< none for no totals
     bool newPage = false;
     bool ownPages = false;
     bool headings = false; ///< the table's headings come under this group's header
@@ -61,7 +60,7 @@ struct Definition {
     std::vector<Group> groups;
     Element table;
     Element detail;
-    Template totalLabel;
+    std::optional<Template> totalLabel;
     Element empty;
     Element summary;
     Element closing;

@@ -81,8 +81,7 @@ private:
         if (node["by"].text().isEmpty())
             node.refuse("a group needs \"by\"");
         Group read{expression(node["by"]), element(node["header"], Way::Down), element(node["footer"], Way::Down)};
-        read.totals = node["total"].json != false;
-        read.totalLabel = totalLabel(read.totals ? node["total"] : Node());
+        read.totalLabel = totalLabel(node["total"]);
         read.ownPages = node["ownPages"].logical();
         read.newPage = read.ownPages || node["newPage"].logical();
         read.headings = read.newPage || node["headings"].logical();
@@ -170,7 +169,7 @@ private:
         if (!owner["over"])
             owner.refuse("a table within a band needs \"over\", the name of its list");
         return {.sort = Element::Table,
-                .value = totalLabel({}),
+                .value = *totalLabel({}),
                 .children = entries(node),
                 .over = owner["over"].text().toUpper()};
     }
@@ -230,7 +229,13 @@ private:
         return text(node);
     }
 
-    Template totalLabel(const Node& node) { return text(node ? node : Node{"Total", layout_.place}); }
+    std::optional<Template> totalLabel(const Node& node)
+    {
+        if (node.json == false)
+            return std::nullopt;
+        return text(node ? node : Node{"Total", layout_.place});
+    }
+
     Template text(const Node& node) { return noted(node, Template::ofText); }
     Template expression(const Node& node)
     {

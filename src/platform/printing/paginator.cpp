@@ -144,7 +144,6 @@ double Paginator::topOf(const Block& block) const
 
 Block Paginator::pageBand(const Element& band, Scope scope, int page, int pages)
 {
-    scope.rowFirst = false;
     scope.page = page;
     scope.pages = pages;
     return composer_.compose(band, scope, room_);

@@ -39,7 +39,8 @@ public:
             flow(layout_.empty, atStart);
         } else {
             runGroups(0, rows_);
-            pages_.place(table_->totals(evaluator_.text(layout_.totalLabel, atEnd)));
+            if (layout_.totalLabel)
+                pages_.place(table_->totals(evaluator_.text(*layout_.totalLabel, atEnd)));
         }
         pages_.repeatOnNewPages({});
         pages_.leaveGap();
@@ -87,7 +88,7 @@ private:
         const Scope atStart = scopeOf(rows.front(), rows);
         Block header = composer_.compose(group.header, atStart, pages_.room());
         header.gapAbove = std::max(header.gapAbove, isFirst && !group.headings ? 0 : mm(1.5));
-        pages_.setScope(atStart);
+        pages_.setScope({&rows.front(), rows_});
         pages_.placeWithNext(std::move(header));
         if (group.headings && !headingsComeUnderAGroup(level + 1))
             showHeadings();
@@ -96,8 +97,8 @@ private:
         runGroups(level + 1, rows);
 
         const Scope atEnd = scopeOf(rows.back(), rows);
-        if (group.totals)
-            pages_.place(table_->totals(evaluator_.text(group.totalLabel, atEnd), &before));
+        if (group.totalLabel)
+            pages_.place(table_->totals(evaluator_.text(*group.totalLabel, atEnd), &before));
         if (group.headings)
             pages_.repeatOnNewPages({});
         flow(group.footer, atEnd);
@@ -107,7 +108,7 @@ private:
     {
         for (const NamedValues& row : rows) {
             const Scope scope = scopeOf(row, rows);
-            pages_.setScope(scope);
+            pages_.setScope({&row, rows_});
             pages_.place(table_->line(scope, composer_.compose(layout_.detail, scope, pages_.room())));
         }
     }
