@@ -75,6 +75,8 @@ public:
     Date fromDate; ///< the period of the last report
     Date toDate;
     bool jitemRenumbOk = false; ///< job items may be renumbered during this run
+    QString temporaryPrinter;   ///< chosen in the printer dialog, until the workstation's own is selected again
+    QString lastPdfFolder;
 
     Date today() const { return clock.today(); }
     const QString& userName() const { return places.userName; }

@@ -118,6 +118,7 @@ void addParameters(Registry& registry)
     BY_OWN_NAME(fixTaxCdByBand);
     BY_OWN_NAME(getRateByCurrency);
     BY_OWN_NAME(getCurrSymbol);
+    BY_OWN_NAME(qaForm);
 }
 
 void addDocuments(Registry& registry)

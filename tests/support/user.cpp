@@ -1,6 +1,9 @@
 #include "support/user.h"
 
+#include "platform/printing/page_view.h"
+#include "platform/printing/painting.h"
 #include "support/desk.h"
+#include "support/pdf.h"
 
 #include <QComboBox>
 #include <QFileDialog>
@@ -194,6 +197,16 @@ User& User::picks(const Words& path)
         dialog->QDialog::done(path.isEmpty() ? QDialog::Rejected : QDialog::Accepted);
     });
     return *this;
+}
+
+std::string User::readsPreview(const Words& here)
+{
+    const auto* pages = dynamic_cast<PageView*>(desk_->form(here).findChild<QAbstractScrollArea*>());
+    if (!pages)
+        desk_->fail(here, "no preview is open");
+    const std::string text = textOfPdf(pdfOf(pages->document()));
+    escape(here);
+    return text;
 }
 
 QString User::reads(const Words& control)

@@ -120,6 +120,8 @@ public:
     QString title();
     /// The name of the form on top; empty when there is none.
     QString form();
+    /// The text of the pages in the preview, as textOfPdf gives it. The preview is then closed.
+    std::string readsPreview(const Words& here = {});
     const QStringList& notices() const;
     /// Whether what opens() started has returned, or been ended.
     bool isDone() const;

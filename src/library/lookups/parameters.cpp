@@ -115,6 +115,11 @@ Memo getQuoteNotes(Store& store)
     return getParamText1ByRef(store, designator::settings, "QN");
 }
 
+QString qaForm(Store& store, const Code& code)
+{
+    return linesOf(getParamText1ByRef(store, designator::qaForms, code)).value(0);
+}
+
 Decimal getVatRateByBand(Store& store, const Code& band)
 {
     return getParamCurr1ByRef(store, designator::vatBands, band);

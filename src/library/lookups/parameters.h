@@ -46,6 +46,8 @@ Code getDefault(Store& store, const Designator& list);
 /// "[A1]-First, [B2]-Second"
 QString getAllDesc(Store& store, const Designator& list);
 Memo getQuoteNotes(Store& store);
+/// The number or label that the shop gives the printed document of that code.
+QString qaForm(Store& store, const Code& code);
 /// In per cent.
 Decimal getVatRateByBand(Store& store, const Code& band);
 /// The accounts package's tax code; the band itself when it has none.

@@ -201,6 +201,11 @@ void Form::focusAt(const void* field)
     window_->focusAt(field);
 }
 
+void Form::redraw()
+{
+    window_->refresh(false);
+}
+
 void Form::finish()
 {
     window_->end(true);

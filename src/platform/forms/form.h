@@ -91,6 +91,8 @@ public:
 
     /// Puts the cursor in the box bound to that variable, or in that grid or control. No leave handler runs.
     void focus(const auto& field) { focusAt(&field); }
+    /// For a custom widget that has changed, outside any handler, something that other controls show.
+    void redraw();
     /// Both take effect when the running handler ends.
     void finish();
     void close();

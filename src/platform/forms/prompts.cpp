@@ -173,6 +173,9 @@ std::optional<QString> pickFile(const QString& title, const QString& start, cons
 std::optional<QString> pickFileToSave(const QString& title, const QString& start, const QString& filter)
 {
     auto path = pick(title, start, filter, QFileDialog::AnyFile);
+    if (const QString extension = QFileInfo(start).suffix();
+        path && !extension.isEmpty() && QFileInfo(*path).suffix().isEmpty())
+        *path += '.' + extension;
     if (path && QFileInfo::exists(*path) && !confirm(*path + " already exists - replace it?", title, No))
         return std::nullopt;
     return path;
