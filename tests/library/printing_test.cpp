@@ -89,15 +89,15 @@ TEST_F(Printing, ThePreviewTurnsPagesZoomsAndPrintsOnlyWhereItMay)
 
 TEST_F(Printing, APrinterChosenForNowLastsUntilPdfOutputAndIsNotStored)
 {
-    desktop.printers << "Distiller";
-    app.workstation.acrobat = "Distiller";
+    desktop.printers << "PDF Driver";
+    app.workstation.acrobat = "PDF Driver";
     prints(Output::ChosenPrinter, letter()).escape();
     EXPECT_EQ(done, false);
 
     prints(Output::ChosenPrinter, letter()).choose("Printer", "Label Printer").press("OK");
     for (const Output where : {Output::Printer, Output::Pdf, Output::Printer})
         prints(where, letter());
-    EXPECT_THAT(printersUsed(), ElementsAre("Label Printer", "Label Printer", "Distiller", "Office Laser"));
+    EXPECT_THAT(printersUsed(), ElementsAre("Label Printer", "Label Printer", "PDF Driver", "Office Laser"));
     EXPECT_EQ(app.workstation.printerName, "DEFAULT");
 }
 
