@@ -17,8 +17,10 @@ constexpr int wide = 3;
 
 } // namespace
 
-std::vector<int> code39(const QString& text)
+std::vector<int> code39(QString text)
 {
+    if (text.size() > 1 && text.startsWith('*') && text.endsWith('*'))
+        text = text.mid(1, text.size() - 2);
     if (text.isEmpty() || text.contains('*'))
         return {};
     std::vector<int> widths;

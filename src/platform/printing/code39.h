@@ -6,8 +6,8 @@
 
 namespace qv::banded {
 
-/// The widths of bar, space, bar... in narrow bars, start and stop included.
+/// The widths of bar, space, bar... in narrow bars, start and stop included. The text may have their asterisks.
 /// Empty when the text is, or has a character that the code lacks.
-std::vector<int> code39(const QString& text);
+std::vector<int> code39(QString text);
 
 } // namespace qv::banded

@@ -159,9 +159,10 @@ TEST(Report, LabelsRunDownTheColumnsAndStayOnTheirLabel)
 
 TEST(Report, BarcodesScan)
 {
-    const QByteArray pdf = pdfOf(documentOf(
-        R"json({"detail": [{"barcode": "{CODE}"}, 10]})json",
-        {{{{"CODE", "0123456789ABCDEFGHIJK"}}, {{"CODE", "lmnopqrstuvwxyz-. $/+%"}}, {{"CODE", "NOT_IN_THE_CODE"}}}}));
+    const QByteArray pdf =
+        pdfOf(documentOf(R"json({"detail": [{"barcode": "{CODE}"}, 10]})json", {{{{"CODE", "*0123456789ABCDEFGHIJK*"}},
+                                                                                 {{"CODE", "lmnopqrstuvwxyz-. $/+%"}},
+                                                                                 {{"CODE", "NOT_IN_THE_CODE"}}}}));
     EXPECT_THAT(barcodesInPdf(pdf), UnorderedElementsAre("0123456789ABCDEFGHIJK", "LMNOPQRSTUVWXYZ-. $/+%"));
 }
 
