@@ -1,11 +1,23 @@
 #include "library/app.h"
 
+#include "database/version.h"
+
 namespace qv {
+
+QString programRelease()
+{
+    return versionText(programVersion) + ' ' + subVersion;
+}
 
 App::App(Places where, Desktop& usersDesktop, Clock startingClock)
     : places(std::move(where)), desktop(usersDesktop), clock(std::move(startingClock)), workstation(places),
       fromDate(today()), toDate(today())
 {
+}
+
+QString App::supportContact() const
+{
+    return isBlank(workstation.supportContact) ? "your support contact" : workstation.supportContact;
 }
 
 bool App::readWorkstation()

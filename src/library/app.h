@@ -12,6 +12,8 @@ namespace qv {
 inline const QString systemName = QStringLiteral("Quernvale");
 /// Follows the structure version in the program's own version.
 inline const QString subVersion = QStringLiteral("I");
+/// "1.74 I"
+QString programRelease();
 
 /// As last typed into any finder that has the box. They outlast a switch of workshop.
 struct FindCriteria {
@@ -80,6 +82,8 @@ public:
 
     Date today() const { return clock.today(); }
     const QString& userName() const { return places.userName; }
+    /// Whom to telephone, as messages name them.
+    QString supportContact() const;
     /// Where the templates for new workshops are.
     QString templatesFolder() const { return places.program + "DEFAULTS/"; }
 

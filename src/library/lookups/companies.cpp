@@ -1,6 +1,7 @@
 #include "library/lookups/companies.h"
 
 #include "library/lookups/parameters.h"
+#include "library/memo.h"
 
 namespace qv {
 namespace {
@@ -14,12 +15,7 @@ Memo addressBlock(const QrnNm& company, Memo QrnNm::*address, bool withContact, 
         block += brand.trimmed() + crlf;
     else if (!company.name.isBlank())
         block += company.name.padded() + crlf;
-    auto lines = linesOf(company.*address);
-    while (!lines.isEmpty() && isBlank(lines.last()))
-        lines.removeLast();
-    for (const QString& line : lines)
-        block += line + crlf;
-    return block;
+    return block + memoTrim(company.*address);
 }
 
 } // namespace

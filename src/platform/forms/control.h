@@ -6,6 +6,7 @@
 #include "platform/values/value.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <source_location>
 
@@ -121,9 +122,11 @@ struct Traits {
     std::function<Look()> look;
     Condition enabled, shown, readOnly;
     Action action, onEnter, onLeave, onChange, onDoubleClick, onRightClick;
+    std::map<int, Action> onKeys;
     int width = 0, lines = 0, least = 0, most = 0;
     bool byIndex = false, typable = false, required = false, monospaced = false, across = false, centred = false;
     bool primary = false, heading = false, quits = false, byDefault = false, whileWorking = false;
+    bool compact = false, showsEnd = false;
     QWidget* widget = nullptr;
 };
 
@@ -170,6 +173,10 @@ public:
     Control& lines(int count) { return set(traits.lines, count); }
     Control& monospaced() { return set(traits.monospaced, true); }
     Control& centred() { return set(traits.centred, true); }
+    /// A button no wider than a short caption needs.
+    Control& compact() { return set(traits.compact, true); }
+    /// A display of several lines keeps its last in view.
+    Control& showsEnd() { return set(traits.showsEnd, true); }
     /// Options side by side.
     Control& across() { return set(traits.across, true); }
     Control& look(Look fixed)
@@ -192,6 +199,8 @@ public:
     Control& onChange(Action action) { return set(traits.onChange, std::move(action)); }
     Control& onDoubleClick(Action action) { return set(traits.onDoubleClick, std::move(action)); }
     Control& onRightClick(Action action) { return set(traits.onRightClick, std::move(action)); }
+    /// A Qt::Key pressed here without Shift, Ctrl or Alt.
+    Control& onKey(int key, Action action) { return set(traits.onKeys[key], std::move(action)); }
 
     ui::Traits traits;
     Value valueOnEntering;

@@ -221,6 +221,12 @@ bool Form::carryOn()
     return window_->carryOn();
 }
 
+void Form::repaint()
+{
+    window_->refresh(false);
+    ui::paintPending();
+}
+
 void Form::every(std::chrono::milliseconds interval, Action action)
 {
     window_->timers.emplace_back(interval, std::move(action));

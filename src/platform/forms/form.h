@@ -99,6 +99,8 @@ public:
     /// For long work, outside any transaction: at a steady rate shows the form afresh and lets the user work its
     /// whileWorking() controls and Quit. False once the form has been closed.
     bool carryOn();
+    /// For work that cannot be interrupted: shows the form afresh at once, and takes no input.
+    void repaint();
     /// Runs whenever the time has passed and the form is on top with nothing else to do.
     void every(std::chrono::milliseconds interval, Action action);
 

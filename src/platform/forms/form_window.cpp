@@ -358,6 +358,10 @@ bool FormWindow::interceptKey(QKeyEvent& key)
 {
     if (active_ && active_->takes(key))
         return true;
+    if (active_ && active_->traits.onKeys.contains(key.key()) && !(key.modifiers() & ~Qt::KeypadModifier)) {
+        handle(active_->traits.onKeys.at(key.key()));
+        return true;
+    }
     const bool control = key.modifiers() & Qt::ControlModifier;
     const bool arrowsMove = active_ && (active_->traits.type == Traits::Box || active_->traits.type == Traits::Tick ||
                                         active_->traits.type == Traits::Button);

@@ -20,6 +20,8 @@ public:
         // A list that drops down and scrolls, not a menu as tall as the screen.
         if (hint == SH_ComboBox_Popup || hint == SH_EtchDisabledText || hint == SH_ComboBox_AllowWheelScrolling)
             return false;
+        if (hint == SH_LineEdit_PasswordCharacter)
+            return '*';
         return QProxyStyle::styleHint(hint, option, widget, result);
     }
 };

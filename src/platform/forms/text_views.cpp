@@ -122,7 +122,12 @@ private:
         if (box().isReadOnly() != isReadOnly())
             box().setReadOnly(isReadOnly());
     }
-    void showValue(const Value& value) override { box().setPlainText(value.shown()); }
+    void showValue(const Value& value) override
+    {
+        box().setPlainText(value.shown());
+        if (traits.showsEnd)
+            box().moveCursor(QTextCursor::End);
+    }
 };
 
 class SpinnerView : public View {

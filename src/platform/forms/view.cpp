@@ -23,6 +23,8 @@ public:
         button().setMinimumHeight(traits.lines ? 10 + 17 * traits.lines : 26);
         if (traits.width)
             button().setMinimumWidth(roomFor(button(), traits.width) + 8);
+        if (traits.compact)
+            button().setFixedSize(42, 30);
         if (traits.icon.isEmpty())
             return;
         button().setIcon(iconNamed(traits.icon));
