@@ -17,6 +17,15 @@ constexpr int wide = 3;
 
 } // namespace
 
+std::vector<int> code39Character(QChar character)
+{
+    const qsizetype index = alphabet.indexOf(character);
+    std::vector<int> widths;
+    for (int bit = 8; index >= 0 && bit >= 0; --bit)
+        widths.push_back(patterns[index] >> bit & 1 ? wide : narrow);
+    return widths;
+}
+
 std::vector<int> code39(QString text)
 {
     if (text.size() > 1 && text.startsWith('*') && text.endsWith('*'))
@@ -25,11 +34,10 @@ std::vector<int> code39(QString text)
         return {};
     std::vector<int> widths;
     for (const QChar character : QString('*' + text.toUpper() + '*')) {
-        const qsizetype index = alphabet.indexOf(character);
-        if (index < 0)
+        const std::vector<int> elements = code39Character(character);
+        if (elements.empty())
             return {};
-        for (int bit = 8; bit >= 0; --bit)
-            widths.push_back(patterns[index] >> bit & 1 ? wide : narrow);
+        widths.insert(widths.end(), elements.begin(), elements.end());
         widths.push_back(narrow);
     }
     widths.pop_back();
