@@ -26,7 +26,7 @@ TEST_F(StartUp, ANewUserMakesAWorkshopSwitchesAndComesBackToIt)
     EXPECT_EQ(user.reads("Progress").count("Updating structure "), 45);
     EXPECT_TRUE(user.reads("Progress").endsWith("Updating structure 1.74\nUpdate Completed"));
 
-    user.press("Done").in("MENUPROJ");
+    user.key(Qt::Key_Return).in("MENUPROJ");
     EXPECT_EQ(user.reads("WorkShop No."), "SHOP_1");
     user.type("WorkShop No.", "").press("Save WorkShop Details").sees("WorkShop Must Be Entered", "Error");
     user.type("WorkShop No.", "a b.c").press("Save WorkShop Details").press("Select WorkShop").in("MENUMAIN");

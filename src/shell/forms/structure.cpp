@@ -24,7 +24,7 @@ public:
                display({}, [this] { return report_; }).named("Progress").lines(12).showsEnd(),
                Buttons{primary("Update Structure Now", [this] { doIt(); }).shownWhen(at(Offered)),
                        button("Do &Not Update Structure Now", [this] { close(); }).shownWhen(at(Offered)),
-                       primary("Done", [this] { close(); }).shownWhen(at(Over)),
+                       done_.shownWhen(at(Over)),
                        button("Exit System", [] { endProgram(); })});
     }
 
@@ -52,6 +52,7 @@ private:
             warn(refusal.message(), refusal.title());
         }
         stage_ = Over;
+        focus(done_);
     }
 
     void runSteps()
@@ -69,6 +70,7 @@ private:
         endProgram();
     }
 
+    Control& done_ = primary("Done", [this] { close(); });
     Stage stage_ = Offered;
     QString message_ =
         "System Version: " + versionText(programVersion) + "  Database Version:" + storedVersion(store());
