@@ -206,6 +206,12 @@ void Form::redraw()
     window_->refresh(false);
 }
 
+void Form::setHome(const void* field)
+{
+    window_->home = field;
+    focusAt(field);
+}
+
 void Form::finish()
 {
     window_->end(true);

@@ -93,6 +93,8 @@ public:
     void focus(const auto& field) { focusAt(&field); }
     /// For a custom widget that has changed, outside any handler, something that other controls show.
     void redraw();
+    /// The cursor starts there, and goes back there after every button that has not put it elsewhere.
+    void keepCursorIn(const auto& field) { setHome(&field); }
     /// Both take effect when the running handler ends.
     void finish();
     void close();
@@ -130,6 +132,7 @@ private:
     Control& bound(ui::Traits::Type type, const QString& caption, FieldRef field);
     void add(Item::List items);
     void focusAt(const void* field);
+    void setHome(const void* field);
 
     std::vector<std::unique_ptr<Control>> controls_;
     std::unique_ptr<ui::FormWindow> window_;

@@ -136,7 +136,9 @@ bool FormWindow::handle(const Action& action, bool ignoreBadEntries)
         if (outcome.field && !ignoreBadEntries)
             focusAt(outcome.field);
         if (handlers_ == 1 && activationDue_ && !ended_ && !isEnding()) {
+            const void* wantedByHandler = wanted_;
             guarded([this] { form_.activated(); });
+            wanted_ = wantedByHandler ? wantedByHandler : wanted_;
             activationDue_ = false;
             for (GridBase* grid : grids)
                 grid->announceAgain();
@@ -249,8 +251,13 @@ bool FormWindow::moveTo(View& view)
 
 void FormWindow::press(View& button)
 {
-    if (topWindow() == this && moveTo(button) && button.widget->isEnabled())
-        handle(button.traits.action);
+    if (topWindow() != this || !moveTo(button) || !button.widget->isEnabled())
+        return;
+    handle(button.traits.action);
+    if (home && active_ == &button) {
+        focusAt(home);
+        refresh(false);
+    }
 }
 
 void FormWindow::step(int direction)

@@ -229,6 +229,8 @@ void View::showLook(const Look& look)
                              toQColor(*look.ink));
     }
     widget->setPalette(palette);
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(widget))
+        area->viewport()->setPalette(palette);
     if (traits.type == Traits::Label)
         widget->setAutoFillBackground(look.back.has_value());
     QFont font = widget->font();
