@@ -1,5 +1,7 @@
 #include "shell/areas.h"
 
+#include "companies/companies.h"
+
 namespace qv {
 
 Areas allAreas()
@@ -28,7 +30,7 @@ Areas allAreas()
 
     areas.consignments = {};
 
-    areas.companies = {};
+    areas.companies = [](App& app) { showCompanies(app, {}); };
 
     areas.reports = {};
 
