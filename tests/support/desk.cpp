@@ -5,7 +5,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QBuffer>
+#include <QComboBox>
+#include <QListWidget>
 #include <QPointer>
+#include <QRadioButton>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
@@ -138,8 +141,10 @@ void User::Desk::click(QWidget& widget, QPoint at, Qt::MouseButton button)
 
 void User::Desk::doubleClick(QWidget& widget, QPoint at)
 {
+    const QPointer target(&widget);
     click(widget, at);
-    act([&widget, at] { QTest::mouseDClick(&widget, Qt::LeftButton, {}, at); });
+    if (target)
+        act([&widget, at] { QTest::mouseDClick(&widget, Qt::LeftButton, {}, at); });
 }
 
 void User::Desk::key(Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text)
@@ -249,14 +254,36 @@ ui::View& User::Desk::find(const Words& name, const std::function<bool(const ui:
 ui::View& User::Desk::reach(const Words& name, const std::function<bool(const ui::View&)>& suits)
 {
     ui::View& view = find(name, suits);
-    for (auto* pages : view.form.findChildren<QTabWidget*>())
-        for (int page = 0; page < pages->count(); ++page)
-            if (page != pages->currentIndex() && pages->widget(page)->isAncestorOf(view.widget))
-                click(*pages->tabBar(), pages->tabBar()->tabRect(page).center());
+    turnToPageOf(view);
     form(name);
     if (!view.widget->isEnabled())
         fail(name, "it is disabled");
     return view;
+}
+
+void User::Desk::turnToPageOf(const ui::View& view)
+{
+    const QWidget* const window = &view.form;
+    for (auto* pages : view.form.findChildren<QTabWidget*>())
+        for (int page = 0; ui::topWindow() == window && page < pages->count(); ++page)
+            if (page != pages->currentIndex() && pages->widget(page)->isAncestorOf(view.widget))
+                click(*pages->tabBar(), pages->tabBar()->tabRect(page).center());
+}
+
+void User::Desk::choose(ui::View& view, int place)
+{
+    if (auto* box = qobject_cast<QComboBox*>(view.widget)) {
+        act([box, place] {
+            box->showPopup();
+            box->hidePopup();
+            box->setCurrentIndex(place);
+            Q_EMIT box->activated(place);
+        });
+    } else if (auto* open = qobject_cast<QListWidget*>(view.widget)) {
+        act([open, place] { open->setCurrentRow(place); });
+    } else {
+        click(*view.widget->findChildren<QRadioButton*>().at(place));
+    }
 }
 
 void User::Desk::enter(ui::View& view, const Words& name)

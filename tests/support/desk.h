@@ -30,6 +30,9 @@ public:
     ui::View& find(const Words& name, const std::function<bool(const ui::View&)>& suits = {}) const;
     /// Finds a usable control and turns to its page.
     ui::View& reach(const Words& name, const std::function<bool(const ui::View&)>& suits = {});
+    void turnToPageOf(const ui::View& view);
+    /// In a drop-down, list or group of options that has the cursor.
+    void choose(ui::View& view, int place);
     /// Clicks into it.
     void enter(ui::View& view, const Words& name);
     GridView& grid(const Words& name) const;

@@ -5,7 +5,6 @@
 #include "support/desk.h"
 #include "support/pdf.h"
 
-#include <QComboBox>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QListWidget>
@@ -69,19 +68,7 @@ User& User::choose(const Words& list, const QString& choice)
     const int place = Desk::placeOf(choice, names);
     if (place < 0)
         desk_->fail(list, "it does not offer " + choice);
-
-    if (auto* box = qobject_cast<QComboBox*>(view.widget)) {
-        desk_->act([box, place] {
-            box->showPopup();
-            box->hidePopup();
-            box->setCurrentIndex(place);
-            Q_EMIT box->activated(place);
-        });
-    } else if (auto* open = qobject_cast<QListWidget*>(view.widget)) {
-        desk_->act([open, place] { open->setCurrentRow(place); });
-    } else {
-        desk_->click(*view.widget->findChildren<QRadioButton*>().at(place));
-    }
+    desk_->choose(view, place);
     return *this;
 }
 

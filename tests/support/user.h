@@ -69,6 +69,11 @@ public:
         Words name_;
     };
 
+    struct Sights {
+        QStringList forms;
+        QStringList deadButtons; ///< shown, with nothing behind them
+    };
+
     User();
     /// Ends the program. A prompt that is still waiting fails the test.
     ~User();
@@ -94,6 +99,9 @@ public:
     User& waits(int times = 1);
     /// Presses the button when the next long work first lets the user in.
     User& pressWhileWorking(const Words& button);
+    /// Presses and types at random until the steps are used up, opening the program again whenever it ends.
+    /// An unexpected failure fails the test.
+    Sights wanders(const std::function<void()>& program, unsigned seed, int steps);
     /// The first grid, or the one of that name.
     GridUser grid(const Words& name = {}) { return {*this, name}; }
 
@@ -130,6 +138,7 @@ public:
 
 private:
     class Desk;
+    class Wanderer;
     std::unique_ptr<Desk> desk_;
 };
 

@@ -24,6 +24,13 @@ public:
             return '*';
         return QProxyStyle::styleHint(hint, option, widget, result);
     }
+
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
+                           const QWidget* widget) const override
+    {
+        const QSize roomBesideCaption(type == CT_PushButton ? 8 : 0, 0);
+        return QProxyStyle::sizeFromContents(type, option, contents + roomBesideCaption, widget);
+    }
 };
 
 } // namespace
