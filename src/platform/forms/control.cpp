@@ -76,7 +76,8 @@ void Entry::fillOnLeaving(QChar fill, bool zeroIsBlank)
     shownTrimmed = true;
     tidy = [fill, zeroIsBlank, width = mostLetters()](const QString& text) {
         if (fill == ' ')
-            return isBlank(text) ? QString() : padLeft(QString::number(Decimal::leading(text).whole()), width);
+            return isBlank(text) ? QString()
+                                 : padLeft(QString::number(Decimal::leading(text).rounded(0).whole()), width);
         const QString filled = padLeft(text.trimmed(), width, fill);
         return zeroIsBlank && filled.count(fill) == filled.size() ? QString() : filled;
     };
