@@ -6,6 +6,8 @@ set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
+# When optimising, GCC 12 takes the unused members of a variant or optional for uninitialised.
+add_compile_options($<$<CONFIG:Release>:-Wno-maybe-uninitialized>)
 add_compile_definitions(QT_NO_KEYWORDS)
 
 find_program(CCACHE ccache)
