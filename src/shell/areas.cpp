@@ -1,14 +1,38 @@
 #include "shell/areas.h"
 
 #include "companies/companies.h"
+#include "jobs/jobs.h"
 
 namespace qv {
+namespace {
+
+JobLinks jobLinks([[maybe_unused]] App& app)
+{
+    JobLinks links;
+
+    links.deliveries = {};
+
+    links.invoices = {};
+
+    links.orders = {};
+    links.itemOrders = {};
+
+    links.consignments = {};
+
+    links.ncrs = {};
+
+    links.pickStock = {};
+
+    return links;
+}
+
+} // namespace
 
 Areas allAreas()
 {
     Areas areas;
 
-    areas.jobRegister = {};
+    areas.jobRegister = [](App& app) { showJobs(app, jobLinks(app)); };
 
     areas.deliveryNotes = {};
 
