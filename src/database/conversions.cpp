@@ -74,14 +74,7 @@ void markOrdersPrinted(Store& store, const Clock&)
 void moveStandardOperations(Store& store, const Clock&)
 {
     for (const QrnPm& row : store.rows(QrnPm::byKey("O"))) {
-        store.insert(QrnOps{.opNo = padLeft(row.code.trimmed(), ItemNo::width, '0'),
-                            .desc = linesOf(row.paramText1).value(0),
-                            .doubleHgt = row.paramBool1,
-                            .rate = row.paramCurr1,
-                            .extSupply = row.paramBool2,
-                            .leadDays = row.paramCurr2,
-                            .leadHours = row.paramCurr3,
-                            .machine = linesOf(row.paramText2).value(0)});
+        store.insert(asStandardOperation(row));
         store.erase(row);
     }
 }
@@ -96,6 +89,18 @@ void approveOrders(Store& store, const Clock& clock)
 }
 
 } // namespace
+
+QrnOps asStandardOperation(const QrnPm& row)
+{
+    return {.opNo = padLeft(row.code.trimmed(), ItemNo::width, '0'),
+            .desc = linesOf(row.paramText1).value(0),
+            .doubleHgt = row.paramBool1,
+            .rate = row.paramCurr1,
+            .extSupply = row.paramBool2,
+            .leadDays = row.paramCurr2,
+            .leadHours = row.paramCurr3,
+            .machine = linesOf(row.paramText2).value(0)};
+}
 
 void addShiftSlots(Store& store)
 {

@@ -1,6 +1,7 @@
 // The changes to the data that go with some steps of the upgrade.
 #pragma once
 
+#include "database/tables.h"
 #include "platform/store/store.h"
 
 namespace qv {
@@ -18,5 +19,7 @@ const std::vector<Conversion>& conversions();
 
 /// The normal shift pattern, with every quarter of an hour off shift.
 void addShiftSlots(Store& store);
+/// From a row of the "O" list, in which standard operations were kept before version 1.70.
+QrnOps asStandardOperation(const QrnPm& row);
 
 } // namespace qv

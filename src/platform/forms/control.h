@@ -123,7 +123,7 @@ struct Traits {
     Condition enabled, shown, readOnly;
     Action action, onEnter, onLeave, onChange, onDoubleClick, onRightClick;
     std::map<int, Action> onKeys;
-    int width = 0, lines = 0, least = 0, most = 0;
+    int width = 0, lines = 0, least = 0, most = 0, step = 1;
     bool byIndex = false, typable = false, required = false, monospaced = false, across = false, centred = false;
     bool primary = false, heading = false, quits = false, byDefault = false, whileWorking = false;
     bool compact = false, showsEnd = false;
@@ -171,6 +171,8 @@ public:
     Control& width(int letters) { return set(traits.width, letters); }
     /// Of a memo, list, grid, display, picture or tall button.
     Control& lines(int count) { return set(traits.lines, count); }
+    /// What one click of a spinner adds.
+    Control& inStepsOf(int step) { return set(traits.step, step); }
     Control& monospaced() { return set(traits.monospaced, true); }
     Control& centred() { return set(traits.centred, true); }
     /// A button no wider than a short caption needs.

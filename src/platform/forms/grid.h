@@ -53,6 +53,7 @@ public:
     bool isEmpty() { return !currentRow(); }
     /// Puts the cell cursor in that column, counted from 0 among those shown.
     void goToColumn(int column) { column_ = column; }
+    void goToNextColumn() { ++column_; }
 
     /// A double-click or Enter on a row.
     void onChoose(Action action) { traits.onDoubleClick = std::move(action); }

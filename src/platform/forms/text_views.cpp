@@ -137,6 +137,7 @@ public:
         box().setRange(traits.least, traits.most);
         box().setAlignment(Qt::AlignRight);
         box().setCorrectionMode(QSpinBox::CorrectToNearestValue);
+        box().setSingleStep(traits.step);
         box().setFixedSize(box().sizeHint().width() + 8, 24);
         QObject::connect(&box(), &QSpinBox::valueChanged, [this](int value) { edited(value); });
     }
