@@ -18,6 +18,16 @@ void browser(App& app, const QString& fileOrAddress)
     }
 }
 
+QString siteAddress(const App& app, const QString& path)
+{
+    QString site = app.workstation.site.trimmed();
+    if (site.isEmpty())
+        throw Refusal("No web site has been set for this installation - please ask " + app.supportContact());
+    if (site.endsWith('/'))
+        site.chop(1);
+    return (site.contains("://") ? site : "https://" + site) + path;
+}
+
 void playWhoosh(App& app)
 {
     app.desktop.alert(fileIn(app.places.program, "WHOOSH.WAV"));

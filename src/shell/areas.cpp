@@ -1,7 +1,12 @@
 #include "shell/areas.h"
 
+#include "attachments/attachments.h"
 #include "companies/companies.h"
 #include "jobs/jobs.h"
+#include "library/forms/calendar.h"
+#include "reports/reports.h"
+#include "shell/forms/make_tables.h"
+#include "shell/forms/other_utilities.h"
 
 namespace qv {
 namespace {
@@ -56,9 +61,9 @@ Areas allAreas()
 
     areas.companies = [](App& app) { showCompanies(app, {}); };
 
-    areas.reports = {};
+    areas.reports = showReportsMenu;
 
-    areas.otherUtilities = {};
+    areas.otherUtilities = [](App& app) { showOtherUtilities(app, allAreas().editWorkshop, allUtilities()); };
 
     areas.editWorkshop = {};
 
@@ -67,6 +72,91 @@ Areas allAreas()
     areas.localUpdate = {};
 
     return areas;
+}
+
+Utilities allUtilities()
+{
+    Utilities utilities;
+
+    utilities.changeWorkshopNo = {};
+
+    utilities.packAndReindex = packAndReindex;
+
+    utilities.calendar = editDaysOff;
+
+    utilities.changeJobCustomer = {};
+
+    utilities.changeOrderSupplier = {};
+
+    utilities.commercialInvoices = {};
+
+    utilities.exportScanner = {};
+
+    utilities.exportBaseData = {};
+
+    utilities.importBaseData = {};
+
+    utilities.restore = {};
+
+    utilities.backUp = {};
+
+    utilities.exportLocation = {};
+
+    utilities.importLocation = {};
+
+    utilities.attachmentLocation = editAttachmentLocation;
+
+    utilities.compact = {};
+
+    utilities.importExpendedHours = {};
+
+    utilities.mailLocation = {};
+
+    utilities.updateLocation = {};
+
+    utilities.onlineUpdate = {};
+
+    utilities.accountsLocation = {};
+
+    utilities.exportInvoices = {};
+
+    utilities.vatRates = {};
+
+    utilities.nominalCodes = {};
+
+    utilities.qaAssessments = {};
+
+    utilities.machines = {};
+
+    utilities.rejectionReasons = {};
+
+    utilities.errorCodes = {};
+
+    utilities.qaFormNumbers = {};
+
+    utilities.deliveryCopies = {};
+
+    utilities.stockLocations = {};
+
+    utilities.standardOperations = {};
+
+    utilities.branding = {};
+
+    utilities.quoteNotes = {};
+
+    utilities.invoiceNotes = {};
+
+    utilities.stockLevels = {};
+
+    utilities.cocNotes = {};
+
+    utilities.currencies = {};
+
+    utilities.orderNotes = {};
+
+    utilities.operatives = {};
+
+    return utilities;
 }
 
 Action opening(App& app, const Opener& opener)

@@ -28,7 +28,55 @@ struct Areas {
     Opener localUpdate; ///< at start-up, before any workshop; it ends the program when it hands over to the updater
 };
 
+/// The forms behind the buttons of Other Utilities, page by page.
+struct Utilities {
+    Opener changeWorkshopNo;
+    Opener packAndReindex;
+    Opener calendar;
+    Opener changeJobCustomer;
+    Opener changeOrderSupplier;
+    Opener commercialInvoices;
+    Opener exportScanner;
+
+    Opener exportBaseData;
+    Opener importBaseData;
+    Opener restore;
+    Opener backUp;
+    Opener exportLocation;
+    Opener importLocation;
+    Opener attachmentLocation;
+    Opener compact;
+    Opener importExpendedHours;
+    Opener mailLocation;
+
+    Opener updateLocation;
+    Opener onlineUpdate;
+
+    Opener accountsLocation;
+    Opener exportInvoices;
+
+    Opener vatRates;
+    Opener nominalCodes;
+    Opener qaAssessments;
+    Opener machines;
+    Opener rejectionReasons;
+    Opener errorCodes;
+    Opener qaFormNumbers;
+    Opener deliveryCopies;
+    Opener stockLocations;
+    Opener standardOperations;
+    Opener branding;
+    Opener quoteNotes;
+    Opener invoiceNotes;
+    Opener stockLevels;
+    Opener cocNotes;
+    Opener currencies;
+    Opener orderNotes;
+    Opener operatives;
+};
+
 Areas allAreas();
+Utilities allUtilities();
 
 Action opening(App& app, const Opener& opener);
 

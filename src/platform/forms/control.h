@@ -79,7 +79,7 @@ public:
     Self& password() { return set(entry.secret, true); }
     /// Limits typing only: a longer value that is not edited stays whole.
     Self& maxLength(int letters) { return set(entry.length, letters); }
-    /// For a number its size, as "999.99"; for a text "9" stands for a digit and the rest is fixed, as "99:99".
+    /// For a number its size, as "999.99"; for a text "9" is a digit, "A" a letter and the rest fixed, as "99:99".
     Self& mask(const QString& picture) { return set(entry.mask, picture); }
     /// On leaving, a text that is not blank is read as a number (0 if it is none) and right-aligned in the field.
     Self& rightAligned() { return filled(' ', false); }

@@ -231,9 +231,13 @@ private:
             const int at = frame->addTab(page, withAccessKey(child.title));
             if (child.shown)
                 form_.optionalParts.emplace_back([frame, at](bool is) { frame->setTabVisible(at, is); }, child.shown);
+            if (child.enabled)
+                form_.optionalParts.emplace_back([frame, at](bool is) { frame->setTabEnabled(at, is); }, child.enabled);
         }
-        QObject::connect(frame, &QTabWidget::currentChanged,
-                         [&form = form_, frame] { form.pageTurned(*frame->currentWidget()); });
+        QObject::connect(frame, &QTabWidget::currentChanged, [&form = form_, frame, pages = item.children](int at) {
+            guarded(pages.at(at).turnedTo);
+            form.pageTurned(*frame->currentWidget());
+        });
         return frame;
     }
 

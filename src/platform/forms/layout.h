@@ -25,13 +25,28 @@ struct Item {
         item.shown = std::move(is);
         return item;
     }
+    /// For a page, which cannot be turned to or used while it is disabled.
+    Item enabledWhen(Condition is) const
+    {
+        Item item = *this;
+        item.enabled = std::move(is);
+        return item;
+    }
+    /// For a page: each time it is brought to the front.
+    Item onFront(Action action) const
+    {
+        Item item = *this;
+        item.turnedTo = std::move(action);
+        return item;
+    }
 
     Shape shape = Nothing;
     Control* control = nullptr;
     List children;
     QString title;
     int columns = 0;
-    Condition shown;
+    Condition shown, enabled;
+    Action turnedTo;
 };
 
 template <Item::Shape S> struct Arranged : Item {

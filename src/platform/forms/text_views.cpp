@@ -27,15 +27,20 @@ QRegularExpression numberPattern(const Entry& entry)
     return QRegularExpression(QString(R"(^(\d{0,%1}%2)%3$)").arg(wholes).arg(negative, fraction));
 }
 
-/// The digits of a text laid into a mask such as "99:99", as far as they go.
+bool suits(QChar typed, QChar place)
+{
+    return place == '9' ? typed.isDigit() : place == 'A' ? typed.isLetter() : typed == place;
+}
+
+/// The characters of a text laid into a mask such as "99:99", as far as they go.
 QString fitted(const QString& text, const QString& mask)
 {
     QString result;
     for (const QChar letter : text) {
         if (letter.isDigit())
-            while (result.size() < mask.size() && mask[result.size()] != '9')
+            while (result.size() < mask.size() && mask[result.size()] != '9' && mask[result.size()] != 'A')
                 result += mask[result.size()];
-        if (result.size() < mask.size() && (letter.isDigit() || letter == mask[result.size()]))
+        if (result.size() < mask.size() && suits(letter, mask[result.size()]))
             result += letter;
     }
     return result;

@@ -1,0 +1,99 @@
+// The Reports menu: five pages of buttons, each of which opens a report's selection form.
+#include "library/app_form.h"
+#include "reports/reports.h"
+
+namespace qv {
+namespace {
+
+struct Report {
+    const char* caption;
+    void (*open)(App&);
+};
+using Reports = std::vector<Report>;
+
+const Reports generalReports{
+    {"Deliveries Report", nullptr},
+
+    {"Jobs Report", nullptr},
+
+    {"Orders Report", nullptr},
+
+    {"Machine Loading Report", nullptr},
+
+    {"Late Deliveries (by Job Item)", nullptr},
+
+    {"Late Deliveries (Job Level)", nullptr},
+
+    {"Late Receipts", nullptr},
+
+    {"Corrective Actions Register", nullptr},
+};
+
+const Reports analysisReports{
+    {"Jobs Analysis", nullptr},
+
+    {"Quotes Analysis", nullptr},
+
+    {"NCR Analysis", nullptr},
+
+    {"Complaint Analysis", nullptr},
+
+    {"Work in Progress Analysis", nullptr},
+
+    {"Detailed Job Costing", nullptr},
+
+    {"Management Reporting", nullptr},
+};
+
+const Reports valueReports{
+    {"Order Value Report", nullptr},
+};
+
+const Reports schedulingReports{
+    {"Job Schedule Report", nullptr},
+
+    {"Machine Schedule Report", nullptr},
+
+    {"Machine Utilisation Report", nullptr},
+};
+
+const Reports numberReports{
+    {"&Serial / Tag / Log Numbers Report", nullptr},
+};
+
+class Rept01 : public AppForm {
+public:
+    explicit Rept01(App& app) : AppForm(app, "REPT01", "Reports")
+    {
+        const auto schedulesMachines = [this] { return !settings().simplePlan; };
+        layOut(heading("Reports"),
+               Pages{Page("General Reports", buttons(generalReports)),
+                     Page("Analysis Reports", buttons(analysisReports)),
+                     Page("Value / Cost Reports", buttons(valueReports)),
+                     Page("Scheduling Reports", buttons(schedulingReports).shownWhen(schedulesMachines)),
+                     Page("Serial / Tag / Log Number Reports", buttons(numberReports))},
+               Buttons{quit()});
+    }
+
+private:
+    /// Down the left column, then down the right.
+    Item buttons(const Reports& reports)
+    {
+        constexpr size_t perColumn = 4;
+        Item::List columns[2];
+        for (const Report& report : reports) {
+            const Action open = report.open ? Action([this, report] { report.open(app); }) : Action();
+            columns[columns[0].size() == perColumn].push_back(button(report.caption, open).lines(2));
+        }
+        return Tiles(2, {Column(columns[0]), Column(columns[1])});
+    }
+};
+
+} // namespace
+
+void showReportsMenu(App& app)
+{
+    Rept01(app).run();
+}
+
+} // namespace qv
