@@ -3,6 +3,7 @@
 #include "jobs/item_rules.h"
 #include "library/app_form.h"
 #include "library/lists.h"
+#include "shopfloor/shopfloor.h"
 
 namespace qv {
 namespace {
@@ -36,7 +37,7 @@ protected:
                 Row{number("Qty.", item.qty), text("Unit Of Measure", item.uom).upper(),
                     date("Date Reqd.", item.dateReqd)},
                 memo("Notes / Comments / Description", item.notes).lines(3),
-                Row{text("Machine", item.machine), pictureButton("search", "Find Machine", {}),
+                Row{text("Machine", item.machine), machineButton(*this, app, item.machine),
                     date(settings().labelMatlDue, item.matlDue).shown(!settings().hideMatlDue)},
                 Row{text(settings().labelDwgNo, item.drawingNo).shown(drawing),
                     text("Rev.", item.drgRev).upper().named("Drawing Rev.").shown(drawing), own.besideDrawing},

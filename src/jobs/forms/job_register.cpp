@@ -1,5 +1,6 @@
 // The job register: every job above, the current job's items below, and the way to all that is done with them.
 #include "attachments/attachments.h"
+#include "jobs/find_job.h"
 #include "jobs/forms/job_forms.h"
 #include "jobs/item_rules.h"
 #include "jobs/job_rules.h"
@@ -111,8 +112,8 @@ private:
             primary("Add &Job", [this] { raise(); }).width(sideButtonWidth),
             button("&Edit Job", onJob(editJob)),
             button("&Delete Job", jobs.forCurrent([this](auto& row) { remove(row); })),
-            button("&Copy Job", {}),
-            button("&Find Jobs", {}),
+            button("&Copy Job", jobs.forCurrent([this](auto& row) { copyJobs(app, row, showAtOnce()); })),
+            button("&Find Jobs", [this] { jobs.goTo(findJob(app, found)); }),
             button("'&Bump' Job", onJob(bumpJob)),
             button("Co&mments", onJob(jobComments)).starredWhen([this] { return !isBlank(jobs.row().comments); }),
             Row{pictureButton("preview", "Preview Job Sheet", {}), pictureButton("print", "Print Job Sheet", {}),
@@ -137,7 +138,7 @@ private:
         const auto progress = [this] {
             return jobs.isEmpty() ? "Progress..." : "Show Progress for Work Order No.: " + job().shown();
         };
-        return Row{button({}, {}).captioned(progress), button("T.Shts", {})};
+        return Buttons{button({}, {}).captioned(progress), button("T.Shts", {})};
     }
 
     Item itemButtons()
@@ -216,22 +217,21 @@ private:
         return button(caption, onJob(show)).enabled(bool(list)).starredWhen([this, byJob] { return has(byJob); });
     }
 
-    /// Shows the job at once, behind the dialog that is about to open on it.
-    void standOn(const QrnJob& row)
+    ShowJob showAtOnce()
     {
-        jobs.goTo(row);
-        jobs.reread();
-        items.reread();
+        return [this](const QrnJob& row) {
+            jobs.goTo(row);
+            jobs.reread();
+            items.reread();
+        };
     }
 
     void raise()
     {
         if (confirm("Do you want to base this on an existing Quotation?", "From Quote"))
-            return;
-        if (const auto added = addJob(app, jobs.row().nameRef)) {
-            standOn(*added);
-            addJItem(app, links, added->job());
-        }
+            raiseFromQuotations(app, showAtOnce());
+        else
+            raiseByHand(app, links, jobs.row().nameRef, showAtOnce());
     }
 
     void remove(const QrnJob& row)
@@ -264,8 +264,8 @@ private:
     std::optional<QrnItem> neighbour(const QrnItem& row, Side side)
     {
         const auto all = QrnItem::byKey(row.job());
-        const auto found = store().page(side == Above ? all.reversed() : all, {&row}, 1);
-        return found.empty() ? std::nullopt : std::optional(found.front());
+        const auto next = store().page(side == Above ? all.reversed() : all, {&row}, 1);
+        return next.empty() ? std::nullopt : std::optional(next.front());
     }
 
     void swap(const QrnItem& row, Side side)
@@ -278,6 +278,7 @@ private:
     Grid<QrnJob> jobs{*this, "Jobs"};
     Grid<QrnItem> items{*this, "Items"};
     std::vector<QrnJob> drawn; ///< a job moves on to delivered or invoiced only when it is seen
+    std::vector<QrnJob> found; ///< by the last search
     DocumentNo quickJob;
 };
 
