@@ -2,12 +2,11 @@
 
 #include "attachments/attachments.h"
 #include "library/lookups.h"
+#include "library/review_date.h"
 #include "platform/values/checks.h"
 
 namespace qv {
 namespace {
-
-const Code reviewDateCode = "00";
 
 template <class R> void renameIn(Store& store, CompanyRef R::*field, const CompanyRef& from, const CompanyRef& to)
 {

@@ -5,6 +5,7 @@
 #include "jobs/jobs.h"
 #include "library/forms/calendar.h"
 #include "reports/reports.h"
+#include "settings/settings.h"
 #include "shell/forms/make_tables.h"
 #include "shell/forms/other_utilities.h"
 
@@ -65,7 +66,7 @@ Areas allAreas()
 
     areas.otherUtilities = [](App& app) { showOtherUtilities(app, allAreas().editWorkshop, allUtilities()); };
 
-    areas.editWorkshop = {};
+    areas.editWorkshop = editWorkshopDetails;
 
     areas.systemUpdates = {};
 
@@ -110,7 +111,7 @@ Utilities allUtilities()
 
     utilities.importExpendedHours = {};
 
-    utilities.mailLocation = {};
+    utilities.mailLocation = editMailLocation;
 
     utilities.updateLocation = {};
 
@@ -120,11 +121,11 @@ Utilities allUtilities()
 
     utilities.exportInvoices = {};
 
-    utilities.vatRates = {};
+    utilities.vatRates = editVatRates;
 
-    utilities.nominalCodes = {};
+    utilities.nominalCodes = editNominalCodes;
 
-    utilities.qaAssessments = {};
+    utilities.qaAssessments = editQaAssessments;
 
     utilities.machines = {};
 
@@ -132,15 +133,15 @@ Utilities allUtilities()
 
     utilities.errorCodes = {};
 
-    utilities.qaFormNumbers = {};
+    utilities.qaFormNumbers = editQaFormNumbers;
 
-    utilities.deliveryCopies = {};
+    utilities.deliveryCopies = editDeliveryCopies;
 
     utilities.stockLocations = {};
 
     utilities.standardOperations = {};
 
-    utilities.branding = {};
+    utilities.branding = editBrands;
 
     utilities.quoteNotes = {};
 
