@@ -1,0 +1,66 @@
+// "Job Analysis Report": one job's value and cost on paper, or those of many as a spreadsheet.
+#include "jobs/job_analysis.h"
+#include "jobs/job_reports.h"
+#include "library/lookups/documents.h"
+#include "library/printing.h"
+#include "library/selection.h"
+#include "library/spreadsheets.h"
+
+namespace qv {
+namespace {
+
+class JobAnalysisReport : public ReportForm {
+public:
+    explicit JobAnalysisReport(App& running) : ReportForm(running, "PRNJOBANAL", "Job Analysis Report")
+    {
+        layOutSelection(Fields{customerBox(*this, "From Customer", customer, job.prefix),
+                               Row{workOrderBoxes(*this, job.prefix, job.jobNo), Stretch(),
+                                   previewButton([this] { analyse(); })},
+                               Row{periodBoxes(*this, "Date Raised", raised.from, raised.to),
+                                   label("(only for Excel export)"), Stretch(),
+                                   spreadsheetButton([this] { summarise(); })}},
+                        {});
+    }
+
+private:
+    void analyse()
+    {
+        require(customer, "You must complete a Customer Reference");
+        require(job.jobNo, "You must complete a Job Number");
+        const auto found = store().find<QrnJob>(job);
+        if (!found)
+            refuseAt(job.jobNo, "No Details Of Specified Job Found");
+        const JobAnalysis analysis = analyseJob(store(), *found);
+        print(app, Output::Preview,
+              {.layout = "PRNJOBANAL",
+               .rows = rowsOf(analysis.rows),
+               .values = {{"WON", job.shown()},
+                          {"CURRENCY", found->currency},
+                          {"TOTALVALUE", analysis.value},
+                          {"LABOURCOST", analysis.labourCost},
+                          {"PURCHASECOST", analysis.purchaseCost},
+                          {"TOTALCOST", analysis.labourCost + analysis.purchaseCost}},
+               .name = "Job Analysis " + job.shown()});
+    }
+
+    void summarise()
+    {
+        if (!job.jobNo.isBlank())
+            customer = getNameRefByJobNo(store(), job);
+        const auto rows = summariseJobs(store(), customer, job, raised, Progress("Analysing jobs...").stepper());
+        showSpreadsheet(app, "JOBANALYSIS.XLS", Sheet::of(rows), "Unable to create export file - it may already be open");
+    }
+
+    CompanyRef customer;
+    JobKey job;
+    Period raised{{app.today().year(), 1, 1}, app.today() + 7};
+};
+
+} // namespace
+
+void showJobAnalysis(App& app)
+{
+    JobAnalysisReport(app).run();
+}
+
+} // namespace qv

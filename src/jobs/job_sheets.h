@@ -1,0 +1,17 @@
+// What the register prints and exports for one job or item: the shop floor's papers, and two spreadsheets.
+#pragma once
+
+#include "library/printing.h"
+
+namespace qv {
+
+void printRouteSheet(App& app, const ItemKey& item, Output where);
+/// Of all the job's items, to a chosen printer or to PDF.
+void printRouteSheets(App& app, const JobKey& job, Output where);
+void printJobSheet(App& app, const JobKey& job, Output where);
+
+/// What each item waits for next, on a calendar of nine weeks.
+void showProgress(App& app, const JobKey& job);
+void showTimesheets(App& app, const ItemKey& item);
+
+} // namespace qv
