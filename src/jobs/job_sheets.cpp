@@ -1,8 +1,11 @@
-// The route sheets and the job sheet.
+// The way to an item's route, the route sheets and the job sheet.
 #include "jobs/job_sheets.h"
 
+#include "companies/companies.h"
+#include "jobs/pickers.h"
+#include "library/lookups/documents.h"
 #include "library/opening.h"
-#include "platform/forms/prompts.h"
+#include "shopfloor/shopfloor.h"
 
 namespace qv {
 namespace {
@@ -27,7 +30,24 @@ Printout routeSheets(App& app, const JobKey& job, const Range<QrnRout>& operatio
     return sheets;
 }
 
+std::optional<QrnItem> pickItemToCopy(App& app, const CompanyRef& customer)
+{
+    const auto company = pickCompany(app, customer);
+    const auto job = company ? pickJob(app, company->nameRef) : std::nullopt;
+    if (!job)
+        return std::nullopt;
+    if (app.store().any(QrnItem::byKey(job->job())))
+        return jobItemPicker(app, job->job());
+    warn("Sorry No Items on the Selected Job");
+    return std::nullopt;
+}
+
 } // namespace
+
+void editRoute(App& app, const ItemKey& item)
+{
+    editItemRoute(app, item, [&] { return pickItemToCopy(app, getNameRefByJobNo(app.store(), item.job)); });
+}
 
 void printRouteSheet(App& app, const ItemKey& item, Output where)
 {

@@ -1,9 +1,12 @@
-// What the register prints and exports for one job or item: the shop floor's papers, and two spreadsheets.
+// What the register does for the shop floor: an item's route, the route and job sheets, and two spreadsheets.
 #pragma once
 
 #include "library/printing.h"
 
 namespace qv {
+
+/// An item that has no route may copy one, from an item picked by company and job.
+void editRoute(App& app, const ItemKey& item);
 
 void printRouteSheet(App& app, const ItemKey& item, Output where);
 /// Of all the job's items, to a chosen printer or to PDF.

@@ -2,6 +2,7 @@
 
 #include "attachments/attachments.h"
 #include "companies/companies.h"
+#include "jobs/job_reports.h"
 #include "jobs/jobs.h"
 #include "library/forms/calendar.h"
 #include "reports/reports.h"
@@ -85,7 +86,7 @@ Utilities allUtilities()
 
     utilities.calendar = editDaysOff;
 
-    utilities.changeJobCustomer = {};
+    utilities.changeJobCustomer = moveJobBetweenCustomers;
 
     utilities.changeOrderSupplier = {};
 

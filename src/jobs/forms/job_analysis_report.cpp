@@ -9,16 +9,19 @@
 namespace qv {
 namespace {
 
+Form::Item beside(Form::Item row, const Form::Item::List& more)
+{
+    row.children.insert(row.children.end(), more.begin(), more.end());
+    return row;
+}
+
 class JobAnalysisReport : public ReportForm {
 public:
     explicit JobAnalysisReport(App& running) : ReportForm(running, "PRNJOBANAL", "Job Analysis Report")
     {
         layOutSelection(Fields{customerBox(*this, "From Customer", customer, job.prefix),
-                               Row{workOrderBoxes(*this, job.prefix, job.jobNo), Stretch(),
-                                   previewButton([this] { analyse(); })},
-                               Row{periodBoxes(*this, "Date Raised", raised.from, raised.to),
-                                   label("(only for Excel export)"), Stretch(),
-                                   spreadsheetButton([this] { summarise(); })}},
+                               beside(workOrderBoxes(*this, job.prefix, job.jobNo), {Stretch(), previewButton([this] { analyse(); })}),
+                               beside(periodBoxes(*this, "Date Raised", raised.from, raised.to), {label("(only for Excel export)"), Stretch(), spreadsheetButton([this] { summarise(); })})},
                         {});
     }
 

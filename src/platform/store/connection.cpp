@@ -3,16 +3,22 @@
 #include "platform/store/store.h"
 
 #include <QRandomGenerator>
+#include <algorithm>
 #include <sqlite3.h>
 #include <thread>
 
 namespace qv {
 namespace {
 
-QString textOf(sqlite3_value* value)
+std::string_view bytesOf(sqlite3_value* value)
 {
     const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(value));
-    return QString::fromUtf8(bytes, sqlite3_value_bytes(value));
+    return {bytes, size_t(sqlite3_value_bytes(value))};
+}
+
+QString textOf(sqlite3_value* value)
+{
+    return QString::fromUtf8(bytesOf(value));
 }
 
 // Nearly all values are short and plain, and so need no allocation.
@@ -49,9 +55,20 @@ void soundex(sqlite3_context* context, int, sqlite3_value** arguments)
     sqlite3_result_text(context, code.c_str(), 4, SQLITE_TRANSIENT);
 }
 
+/// A quick way to be rid of most rows of a search, without decoding their text. It can tell only for a plain target.
+bool surelyLacks(std::string_view text, std::string_view wanted)
+{
+    constexpr char caseBit = 0x20;
+    if (wanted.empty() || std::ranges::any_of(wanted, [](char byte) { return byte & 0x80; }))
+        return false;
+    return std::ranges::search(text, wanted, [](char a, char b) { return (a | caseBit) == (b | caseBit); }).empty();
+}
+
 void textMatches(sqlite3_context* context, int, sqlite3_value** arguments)
 {
     constexpr int wantedAt = 2;
+    if (surelyLacks(bytesOf(arguments[0]), bytesOf(arguments[wantedAt])))
+        return sqlite3_result_int(context, false);
     const auto* kept = static_cast<QString*>(sqlite3_get_auxdata(context, wantedAt));
     const QString wanted = kept ? *kept : textOf(arguments[wantedAt]);
     sqlite3_result_int(context, matches(textOf(arguments[0]), Match(sqlite3_value_int(arguments[1])), wanted));

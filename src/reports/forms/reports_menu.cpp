@@ -1,4 +1,5 @@
 // The Reports menu: five pages of buttons, each of which opens a report's selection form.
+#include "jobs/job_reports.h"
 #include "library/app_form.h"
 #include "reports/reports.h"
 
@@ -14,7 +15,7 @@ using Reports = std::vector<Report>;
 const Reports generalReports{
     {"Deliveries Report", nullptr},
 
-    {"Jobs Report", nullptr},
+    {"Jobs Report", showJobsReport},
 
     {"Orders Report", nullptr},
 
@@ -30,7 +31,7 @@ const Reports generalReports{
 };
 
 const Reports analysisReports{
-    {"Jobs Analysis", nullptr},
+    {"Jobs Analysis", showJobAnalysis},
 
     {"Quotes Analysis", nullptr},
 
