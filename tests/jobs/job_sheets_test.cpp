@@ -1,5 +1,6 @@
 #include "jobs/job_sheets.h"
 
+#include "jobs/jobs.h"
 #include "support/form_test.h"
 #include "support/sheet_reader.h"
 
@@ -68,6 +69,27 @@ TEST_F(JobSheetsTest, AllRouteSheetsAskFirstAndTheJobSheetDoesNot)
 
     user.opens([this] { printJobSheet(app, job.job(), Output::Preview); });
     EXPECT_THAT(user.readsPreview(), AllOf(HasSubstr("Work Order ACM1"), HasSubstr("Pump overhaul"), HasSubstr("SN-2")));
+}
+
+TEST_F(JobSheetsTest, TheRegisterCopiesARouteAndPrintsIt)
+{
+    addJob(store().get<QrnNm>("ACME"));
+    user.opens([this] { showJobs(app, {}, job.job()); });
+    const auto startCopy = [this] {
+        user.press("W/Shop Route Details").answer("Copy Routing", Yes).in("COMPANYPICKER").grid().doubleClick();
+    };
+    startCopy();
+    user.in("PICKJOB").press("Select").sees("Sorry No Items on the Selected Job").in("SHOWROUT").escape();
+    user.answer("don't want any changes saved", Yes);
+    startCopy();
+    user.grid().select("ACM1").doubleClick();
+    user.in("JOBITEMPICKER").grid().select("002").doubleClick();
+    user.in("SHOWROUT").press("Save");
+    user.in("JOBLIST").press("Preview Item's Route Sheet");
+    EXPECT_THAT(user.readsPreview(), AllOf(HasSubstr("ACM1, Item 001"), HasSubstr("Turn both ends")));
+    user.press("Print Job Sheet").press("Show Progress").press("T.Shts").sees("No Timesheet information");
+    EXPECT_EQ(desktop.printed.size(), 1);
+    EXPECT_EQ(desktop.opened.size(), 1);
 }
 
 TEST_F(JobSheetsTest, ProgressShowsAnAwaitedOrderBeforeTheNextOperation)

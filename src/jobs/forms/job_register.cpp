@@ -4,6 +4,7 @@
 #include "jobs/forms/job_forms.h"
 #include "jobs/item_rules.h"
 #include "jobs/job_rules.h"
+#include "jobs/job_sheets.h"
 #include "library/colours.h"
 #include "library/dates.h"
 #include "library/dialogs.h"
@@ -116,8 +117,8 @@ private:
             button("&Find Jobs", [this] { jobs.goTo(findJob(app, found)); }),
             button("'&Bump' Job", onJob(bumpJob)),
             button("Co&mments", onJob(jobComments)).starredWhen([this] { return !isBlank(jobs.row().comments); }),
-            Row{pictureButton("preview", "Preview Job Sheet", {}), pictureButton("print", "Print Job Sheet", {}),
-                pictureButton("pdf", "Job Sheet to PDF", {}).shown(!app.workstation.acrobat.isEmpty())}};
+            Row{pictureButton("preview", "Preview Job Sheet", printJob(printJobSheet, Output::Preview)), pictureButton("print", "Print Job Sheet", printJob(printJobSheet, Output::Printer)),
+                pictureButton("pdf", "Job Sheet to PDF", printJob(printJobSheet, Output::Pdf)).shown(!app.workstation.acrobat.isEmpty())}};
     }
 
     Item documentButtons()
@@ -138,7 +139,12 @@ private:
         const auto progress = [this] {
             return jobs.isEmpty() ? "Progress..." : "Show Progress for Work Order No.: " + job().shown();
         };
-        return Buttons{button({}, {}).captioned(progress), button("T.Shts", {})};
+        const auto jobProgress = [this](const QrnJob& row) { showProgress(app, row.job()); };
+        const auto timesheets = [this](const QrnItem& row) {
+            showTimesheets(app, row.item());
+            items.goToFirst();
+        };
+        return Buttons{button({}, jobs.forCurrent(jobProgress)).captioned(progress), button("T.Shts", onItem(timesheets))};
     }
 
     Item itemButtons()
@@ -179,16 +185,24 @@ private:
     Item routeBox()
     {
         const auto hasItems = [this] { return !items.isEmpty(); };
+        const auto printItem = [this](Output where) {
+            return items.forCurrent([this, where](const QrnItem& row) { printRouteSheet(app, row.item(), where); });
+        };
         return Row{
-            button({}, {})
+            button({}, onItem([this](const QrnItem& row) { editRoute(app, row.item()); }))
                 .captioned([=] { return hasItems() ? "&W/Shop Route Details" : "Add &WorkShop Routing Details"; })
                 .lookBy([=] { return Look{.bold = !hasItems()}; }),
             Row{label([this] { return "(Only Item : " + item().itemNo + ")"; }),
-                pictureButton("preview", "Preview Item's Route Sheet", {}),
-                pictureButton("pdf", "Item's Route Sheet to PDF", {}), label("All Items"),
-                pictureButton("print", "Print All Route Sheets", {}),
-                pictureButton("pdf", "All Route Sheets to PDF", {})}
+                pictureButton("preview", "Preview Item's Route Sheet", printItem(Output::Preview)),
+                pictureButton("pdf", "Item's Route Sheet to PDF", printItem(Output::Pdf)), label("All Items"),
+                pictureButton("print", "Print All Route Sheets", printJob(printRouteSheets, Output::ChosenPrinter)),
+                pictureButton("pdf", "All Route Sheets to PDF", printJob(printRouteSheets, Output::Pdf))}
                 .shownWhen(hasItems)};
+    }
+
+    Action printJob(auto print, Output where)
+    {
+        return jobs.forCurrent([this, print, where](const QrnJob& row) { print(app, row.job(), where); });
     }
 
     /// For a button that acts on the current job: act(app, job). Its items then show from the first.
