@@ -54,7 +54,8 @@ SheetColumns columnsFor(const ItemSheetOptions& options)
 {
     SheetColumns columns;
     if (options.simplified) {
-        columns.before += {"JOBNO", "ITEMNO", "QTY", "UOM", "CLIENTDRG", "REVNO", "UNITCOST", "TOTALCOST", "DELIVERED", "INVOICED", "DATEREQD", "FLAG", "MATLDUE", "MACHINE"};
+        columns.before += {"JOBNO",     "ITEMNO",    "QTY",      "UOM",      "CLIENTDRG", "REVNO",   "UNITCOST",
+                           "TOTALCOST", "DELIVERED", "INVOICED", "DATEREQD", "FLAG",      "MATLDUE", "MACHINE"};
         columns.after += {"Notes", "Comments"};
     } else {
         columns.before = Sheet::plainFields(QrnItem::table());

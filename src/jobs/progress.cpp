@@ -71,7 +71,14 @@ Sheet progressSheet(Store& store, const QrnJob& job, Date today)
                items.front().qty,
                {},
                dtol(job.dateReqd)});
-    sheet.add({{}, "Item No.", "Qty", "Description", "Required", "Next Action", "Order/Op. No.", "Supplier/Machine",
+    sheet.add({{},
+               "Item No.",
+               "Qty",
+               "Description",
+               "Required",
+               "Next Action",
+               "Order/Op. No.",
+               "Supplier/Machine",
                "Expected"});
     for (auto item = items.begin() + firstDescribes; item != items.end(); ++item)
         addItem(sheet, store, *item, firstWeek);

@@ -68,7 +68,8 @@ TEST_F(JobSheetsTest, AllRouteSheetsAskFirstAndTheJobSheetDoesNot)
     EXPECT_EQ(desktop.sounds.filter("WHOOSH").size(), 1);
 
     user.opens([this] { printJobSheet(app, job.job(), Output::Preview); });
-    EXPECT_THAT(user.readsPreview(), AllOf(HasSubstr("Work Order ACM1"), HasSubstr("Pump overhaul"), HasSubstr("SN-2")));
+    EXPECT_THAT(user.readsPreview(),
+                AllOf(HasSubstr("Work Order ACM1"), HasSubstr("Pump overhaul"), HasSubstr("SN-2")));
 }
 
 TEST_F(JobSheetsTest, TheRegisterCopiesARouteAndPrintsIt)

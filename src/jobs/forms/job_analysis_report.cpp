@@ -19,10 +19,13 @@ class JobAnalysisReport : public ReportForm {
 public:
     explicit JobAnalysisReport(App& running) : ReportForm(running, "PRNJOBANAL", "Job Analysis Report")
     {
-        layOutSelection(Fields{customerBox(*this, "From Customer", customer, job.prefix),
-                               beside(workOrderBoxes(*this, job.prefix, job.jobNo), {Stretch(), previewButton([this] { analyse(); })}),
-                               beside(periodBoxes(*this, "Date Raised", raised.from, raised.to), {label("(only for Excel export)"), Stretch(), spreadsheetButton([this] { summarise(); })})},
-                        {});
+        layOutSelection(
+            Fields{
+                customerBox(*this, "From Customer", customer, job.prefix),
+                beside(workOrderBoxes(*this, job.prefix, job.jobNo), {Stretch(), previewButton([this] { analyse(); })}),
+                beside(periodBoxes(*this, "Date Raised", raised.from, raised.to),
+                       {label("(only for Excel export)"), Stretch(), spreadsheetButton([this] { summarise(); })})},
+            {});
     }
 
 private:
@@ -51,7 +54,8 @@ private:
         if (!job.jobNo.isBlank())
             customer = getNameRefByJobNo(store(), job);
         const auto rows = summariseJobs(store(), customer, job, raised, Progress("Analysing jobs...").stepper());
-        showSpreadsheet(app, "JOBANALYSIS.XLS", Sheet::of(rows), "Unable to create export file - it may already be open");
+        showSpreadsheet(app, "JOBANALYSIS.XLS", Sheet::of(rows),
+                        "Unable to create export file - it may already be open");
     }
 
     CompanyRef customer;

@@ -117,8 +117,10 @@ private:
             button("&Find Jobs", [this] { jobs.goTo(findJob(app, found)); }),
             button("'&Bump' Job", onJob(bumpJob)),
             button("Co&mments", onJob(jobComments)).starredWhen([this] { return !isBlank(jobs.row().comments); }),
-            Row{pictureButton("preview", "Preview Job Sheet", printJob(printJobSheet, Output::Preview)), pictureButton("print", "Print Job Sheet", printJob(printJobSheet, Output::Printer)),
-                pictureButton("pdf", "Job Sheet to PDF", printJob(printJobSheet, Output::Pdf)).shown(!app.workstation.acrobat.isEmpty())}};
+            Row{pictureButton("preview", "Preview Job Sheet", printJob(printJobSheet, Output::Preview)),
+                pictureButton("print", "Print Job Sheet", printJob(printJobSheet, Output::Printer)),
+                pictureButton("pdf", "Job Sheet to PDF", printJob(printJobSheet, Output::Pdf))
+                    .shown(!app.workstation.acrobat.isEmpty())}};
     }
 
     Item documentButtons()
@@ -144,7 +146,8 @@ private:
             showTimesheets(app, row.item());
             items.goToFirst();
         };
-        return Buttons{button({}, jobs.forCurrent(jobProgress)).captioned(progress), button("T.Shts", onItem(timesheets))};
+        return Buttons{button({}, jobs.forCurrent(jobProgress)).captioned(progress),
+                       button("T.Shts", onItem(timesheets))};
     }
 
     Item itemButtons()

@@ -42,18 +42,17 @@ public:
     explicit MoveJob(App& running) : AppForm(running, "CHANGJOB", "Move Job Between Customers")
     {
         const auto isOpen = [this] { return boxesOpen; };
-        layOut(messageLine(*this, message),
-               Fields{Row{customerBox(*this, "From Customer", from).onLeave([this] { fromLeft(); }),
-                          display({}, move.job.prefix).named("From Prefix")},
-                      text("Work Order No.", move.job.jobNo).rightAligned().enabledWhen(isOpen).onLeave([this] {
-                          toJobNo = move.job.jobNo;
-                      }),
-                      Row{customerBox(*this, "To Customer", move.to).enabledWhen(isOpen).onChange([this] {
-                              toChanged();
-                          }),
-                          display({}, toPrefix).named("To Prefix")},
-                      display("To Work Order No.", toJobNo)},
-               Buttons{primary("Move Job Now", [this] { moveNow(); }).enabledWhen([this] { return canMove; }), quit()});
+        layOut(
+            messageLine(*this, message),
+            Fields{Row{customerBox(*this, "From Customer", from).onLeave([this] { fromLeft(); }),
+                       display({}, move.job.prefix).named("From Prefix")},
+                   text("Work Order No.", move.job.jobNo).rightAligned().enabledWhen(isOpen).onLeave([this] {
+                       toJobNo = move.job.jobNo;
+                   }),
+                   Row{customerBox(*this, "To Customer", move.to).enabledWhen(isOpen).onChange([this] { toChanged(); }),
+                       display({}, toPrefix).named("To Prefix")},
+                   display("To Work Order No.", toJobNo)},
+            Buttons{primary("Move Job Now", [this] { moveNow(); }).enabledWhen([this] { return canMove; }), quit()});
     }
 
 private:
