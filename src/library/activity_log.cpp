@@ -13,7 +13,7 @@ FileLock lockIn(const QString& folder)
 {
     auto lock = FileLock::take(fileIn(folder, "LOG.LCK"), FileLock::Exclusive);
     if (!lock)
-        throw Refusal("The activity log is in use - the export may already be running for another user");
+        throw Refusal("A scanner is already running from this program folder");
     return std::move(*lock);
 }
 

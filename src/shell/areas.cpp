@@ -4,11 +4,13 @@
 #include "companies/companies.h"
 #include "jobs/job_reports.h"
 #include "jobs/jobs.h"
+#include "jobs/pickers.h"
 #include "library/forms/calendar.h"
 #include "reports/reports.h"
 #include "settings/settings.h"
 #include "shell/forms/make_tables.h"
 #include "shell/forms/other_utilities.h"
+#include "shopfloor/shopfloor.h"
 
 namespace qv {
 namespace {
@@ -57,7 +59,7 @@ Areas allAreas()
 
     areas.milestone = {};
 
-    areas.timesheets = {};
+    areas.timesheets = showTimesheets;
 
     areas.consignments = {};
 
@@ -92,7 +94,8 @@ Utilities allUtilities()
 
     utilities.commercialInvoices = {};
 
-    utilities.exportScanner = {};
+    utilities.exportScanner = runScanner;
+    utilities.updateJobItems = [](App& app) { updateJobItems(app, [&app](const JobKey& start) { return pickJob(app, {}, start); }); };
 
     utilities.exportBaseData = {};
 
@@ -110,7 +113,7 @@ Utilities allUtilities()
 
     utilities.compact = {};
 
-    utilities.importExpendedHours = {};
+    utilities.importExpendedHours = importExpended;
 
     utilities.mailLocation = editMailLocation;
 
@@ -128,7 +131,7 @@ Utilities allUtilities()
 
     utilities.qaAssessments = editQaAssessments;
 
-    utilities.machines = {};
+    utilities.machines = editMachines;
 
     utilities.rejectionReasons = {};
 
@@ -140,7 +143,7 @@ Utilities allUtilities()
 
     utilities.stockLocations = {};
 
-    utilities.standardOperations = {};
+    utilities.standardOperations = editStandardOperations;
 
     utilities.branding = editBrands;
 
@@ -156,7 +159,7 @@ Utilities allUtilities()
 
     utilities.orderNotes = {};
 
-    utilities.operatives = {};
+    utilities.operatives = editOperatives;
 
     return utilities;
 }

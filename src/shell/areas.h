@@ -37,6 +37,7 @@ struct Utilities {
     Opener changeOrderSupplier;
     Opener commercialInvoices;
     Opener exportScanner;
+    Opener updateJobItems;
 
     Opener exportBaseData;
     Opener importBaseData;

@@ -5,16 +5,16 @@
 namespace qv {
 namespace {
 
-constexpr QStringView bookingMark = u"*[";
+constexpr QStringView entryMark = u"*[";
 
 QString moment(Date date, const Text<5>& time)
 {
     return "[" + (date.isEmpty() ? "  /  /    " : date.shown()) + "-" + time.padded() + "] ";
 }
 
-QString beginningOf(const Booking& booking)
+QString beginningOf(const OperativeEntry& entry)
 {
-    return bookingMark.toString() + booking.operative.padded() + "] " + moment(booking.date, booking.time);
+    return entryMark.toString() + entry.operative.padded() + "] " + moment(entry.date, entry.time);
 }
 
 /// Counted from 1, both included.
@@ -25,11 +25,11 @@ QString columns(const QString& line, int first, int last)
 
 bool isCompletion(const QString& line)
 {
-    return line.startsWith(bookingMark) && columns(line, 33, 33) == "]" && columns(line, 54, 54) == "[" &&
+    return line.startsWith(entryMark) && columns(line, 33, 33) == "]" && columns(line, 54, 54) == "[" &&
            columns(line, 60, 60) == "]";
 }
 
-Booking bookingOf(const QString& line)
+OperativeEntry entryOf(const QString& line)
 {
     return {columns(line, 3, 32), Date::parse(columns(line, 36, 45)).value_or(Date()), columns(line, 47, 51),
             isCompletion(line) ? columns(line, 55, 59) : QString()};
@@ -37,14 +37,14 @@ Booking bookingOf(const QString& line)
 
 } // namespace
 
-QString workshopLine(const Booking& booking, const QString& action)
+QString workshopLine(const OperativeEntry& entry, const QString& action)
 {
-    return beginningOf(booking) + action;
+    return beginningOf(entry) + action;
 }
 
-QString completionLine(const Booking& booking, const QString& action)
+QString completionLine(const OperativeEntry& entry, const QString& action)
 {
-    return beginningOf(booking) + "[" + booking.duration.padded() + "] " + action;
+    return beginningOf(entry) + "[" + entry.duration.padded() + "] " + action;
 }
 
 QString startLine(const Text<3>& initials, const Clock& clock, const QString& action, const Text<30>& machine)
@@ -64,26 +64,26 @@ void addHistory(Memo& history, const QString& line)
     history.prepend(line + crlf);
 }
 
-std::optional<Booking> newestBooking(const Memo& history)
+std::optional<OperativeEntry> newestEntry(const Memo& history)
 {
-    return history.startsWith(bookingMark) ? std::optional(bookingOf(memoLines(history).first())) : std::nullopt;
+    return history.startsWith(entryMark) ? std::optional(entryOf(memoLines(history).first())) : std::nullopt;
 }
 
-std::vector<Booking> completionsIn(const Memo& history)
+std::vector<OperativeEntry> completionsIn(const Memo& history)
 {
-    std::vector<Booking> completions;
-    if (history.contains(bookingMark))
+    std::vector<OperativeEntry> completions;
+    if (history.contains(entryMark))
         for (const QString& line : memoLines(history))
             if (isCompletion(line))
-                completions.push_back(bookingOf(line));
+                completions.push_back(entryOf(line));
     return completions;
 }
 
-Memo withoutBooking(const Memo& history, const Booking& booking)
+Memo withoutEntry(const Memo& history, const OperativeEntry& entry)
 {
     Memo kept;
     for (const QString& line : memoLines(history))
-        if (!line.startsWith(beginningOf(booking)))
+        if (!line.startsWith(beginningOf(entry)))
             kept += line + crlf;
     return kept;
 }

@@ -10,26 +10,26 @@ namespace qv {
 using OperativeName = Text<30>;
 
 /// Who did something to an operation, and when.
-struct Booking {
+struct OperativeEntry {
     OperativeName operative;
     Date date;
     Text<5> time;
     Text<5> duration; ///< only of a completion
 
-    bool operator==(const Booking&) const = default;
+    bool operator==(const OperativeEntry&) const = default;
 };
 
 /// `action` is the caption that the pressed button showed.
-QString workshopLine(const Booking& booking, const QString& action);
-QString completionLine(const Booking& booking, const QString& action);
+QString workshopLine(const OperativeEntry& entry, const QString& action);
+QString completionLine(const OperativeEntry& entry, const QString& action);
 QString startLine(const Text<3>& initials, const Clock& clock, const QString& action, const Text<30>& machine);
 QString importLine(Date imported, const QString& operative, const QString& workDate, const Decimal& hours);
 void addHistory(Memo& history, const QString& line);
 
 /// Of the first line, when that is a workshop or completion line.
-std::optional<Booking> newestBooking(const Memo& history);
-std::vector<Booking> completionsIn(const Memo& history);
+std::optional<OperativeEntry> newestEntry(const Memo& history);
+std::vector<OperativeEntry> completionsIn(const Memo& history);
 /// Without the workshop and completion lines of that operative, date and time.
-Memo withoutBooking(const Memo& history, const Booking& booking);
+Memo withoutEntry(const Memo& history, const OperativeEntry& entry);
 
 } // namespace qv

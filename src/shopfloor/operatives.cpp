@@ -1,27 +1,12 @@
 #include "shopfloor/operatives.h"
 
-#include "platform/os/files.h"
-
 namespace qv {
-namespace {
-
-QString operativesFile(App& app)
-{
-    return app.workshop().file("Operatives.dbf");
-}
-
-} // namespace
 
 DEFINE_TABLE(Operative, "OPERATIVES", OPERATIVES_FIELDS, OPERATIVES_TAGS)
 
-bool hasOperativesTable(App& app)
-{
-    return fileExists(operativesFile(app));
-}
-
 Store openOperatives(App& app)
 {
-    Store operatives = Store::freeTable<Operative>(operativesFile(app));
+    Store operatives = Store::freeTable<Operative>(app.workshop().file("Operatives.dbf"));
     operatives.setReadOnly(app.isViewOnly());
     return operatives;
 }

@@ -17,7 +17,6 @@ struct Operative : Record {
     DECLARE_TABLE(Operative, OPERATIVES_FIELDS, OPERATIVES_TAGS)
 };
 
-bool hasOperativesTable(App& app);
 /// Made empty when it is missing.
 Store openOperatives(App& app);
 /// The operative of that name, who is added when not yet listed.

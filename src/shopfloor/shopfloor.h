@@ -23,4 +23,12 @@ void editStandardOperations(App& app);
 void editLegacyOperations(App& app);
 void editOperatives(App& app);
 
+/// The job picker, starting on the given job.
+using JobChooser = std::function<std::optional<QrnJob>(const JobKey&)>;
+void updateJobItems(App& app, const JobChooser& pickJob);
+void showTimesheets(App& app);
+void importExpended(App& app);
+/// Refused while another scanner runs from the same program folder.
+void runScanner(App& app);
+
 } // namespace qv

@@ -5,7 +5,7 @@
 
 namespace qv {
 
-struct Stamp {
+struct OperationStamp {
     struct Words {
         const char* toSet;
         const char* whenSet;
@@ -36,15 +36,15 @@ struct Stamp {
     }
 };
 
-inline constexpr Stamp workshopStamp{&QrnRout::wshopTime,
+inline constexpr OperationStamp workshopStamp{&QrnRout::wshopTime,
                                      &QrnRout::wshopDate,
                                      {"With Workshop Now...", "With Workshop!", "Workshop"},
                                      {"Ordered Now...", "Ordered!", "Ordered"}};
-inline constexpr Stamp startStamp{&QrnRout::startTime,
+inline constexpr OperationStamp startStamp{&QrnRout::startTime,
                                   &QrnRout::startDate,
                                   {"Started Now...", "Started!", "Started"},
                                   {"Confirm Now...", "Confirmed!", "Confirmed"}};
-inline constexpr Stamp completionStamp{&QrnRout::complTime,
+inline constexpr OperationStamp completionStamp{&QrnRout::complTime,
                                        &QrnRout::complDate,
                                        {"Completed Now...", "Completed!", "Completed"},
                                        {"Received Now...", "Received!", "Received"}};

@@ -147,8 +147,8 @@ TEST_F(ItemRouteTest, AFullRouteAndAVanishedItemAreRefused)
 
 TEST(OperationHistory, OnlyLinesThatKeepTheColumnsAreCompletions)
 {
-    const Booking done{"J SMITH", Date(2024, 5, 15), "16:00", "02:30"};
-    const Booking undated{"A BROWN", {}, "08:15", "00:20"};
+    const OperativeEntry done{"J SMITH", Date(2024, 5, 15), "16:00", "02:30"};
+    const OperativeEntry undated{"A BROWN", {}, "08:15", "00:20"};
     const QString line = "*[J SMITH                       ] [15/05/2024-16:00] [02:30] Completed Now...";
     EXPECT_EQ(completionLine(done, "Completed Now..."), line);
     EXPECT_EQ(completionLine(undated, "Received!").mid(34), "[  /  /    -08:15] [00:20] Received!");
@@ -158,11 +158,11 @@ TEST(OperationHistory, OnlyLinesThatKeepTheColumnsAreCompletions)
     addHistory(history, workshopLine(done, "With Workshop!"));
     addHistory(history, line);
     EXPECT_THAT(completionsIn(history), ElementsAre(done, undated));
-    EXPECT_EQ(newestBooking(history), done);
-    EXPECT_EQ(withoutBooking(history, done), others);
+    EXPECT_EQ(newestEntry(history), done);
+    EXPECT_EQ(withoutEntry(history, done), others);
 
     addHistory(history, importLine(done.date, "X\n" + line, "Monday", 7.5_d));
-    EXPECT_EQ(newestBooking(history), std::nullopt);
+    EXPECT_EQ(newestEntry(history), std::nullopt);
     EXPECT_EQ(completionsIn(history).size(), 2u);
 }
 

@@ -141,6 +141,16 @@ Control& calendarButton(Form& form, App& app, Date& field)
     return form.pictureButton("calendar", "Calendar", [&app, &field] { field = pickDate(app, field); });
 }
 
+Form::Item dateBox(Form& form, App& app, const QString& caption, Date& field, Action changed)
+{
+    const Action pick = [&app, &field, changed] {
+        field = pickDate(app, field);
+        changed();
+    };
+    return Form::Row{form.date(caption, field).onLeaveChanged(changed).onKey(Qt::Key_F7, pick),
+                     form.pictureButton("calendar", "Calendar", pick), Form::Stretch()};
+}
+
 void editDaysOff(App& app)
 {
     Calendar(app, app.today(), true).run();

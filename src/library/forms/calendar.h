@@ -10,6 +10,8 @@ namespace qv {
 Date pickDate(App& app, Date initial);
 /// The picture button that picks a date into the field.
 Control& calendarButton(Form& form, App& app, Date& field);
+/// A date box with that button beside it, which F7 presses. `changed` runs when either has changed the date.
+Form::Item dateBox(Form& form, App& app, const QString& caption, Date& field, Action changed = {});
 
 void editDaysOff(App& app);
 

@@ -29,6 +29,11 @@ void Form::fillScreen()
     window_->fillsScreen = true;
 }
 
+void Form::refit()
+{
+    window_->placeDue = true;
+}
+
 void Form::makeSplash()
 {
     window_->setWindowFlags(Qt::SplashScreen | Qt::WindowStaysOnTopHint);

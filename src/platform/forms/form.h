@@ -39,6 +39,8 @@ public:
     void layOut(auto&&... items) { add({Item(items)...}); }
     /// For a register: takes the room that the screen has.
     void fillScreen();
+    /// When the running handler ends, takes the size of what is shown then.
+    void refit();
     /// No frame or title; a click anywhere closes it.
     void makeSplash();
     void setTitle(const QString& title);

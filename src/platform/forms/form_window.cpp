@@ -168,6 +168,8 @@ void FormWindow::refresh(bool reread)
         View* const before = active_;
         for (View* view : views)
             view->refresh();
+        if (std::exchange(placeDue, false))
+            place();
         settleCursor();
         if (active_ != before)
             for (View* view : {before, active_})

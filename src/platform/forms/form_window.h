@@ -38,6 +38,7 @@ public:
 
     Item content{Item::InColumn};
     bool fillsScreen = false;
+    bool placeDue = false;
     const void* home = nullptr;
     std::vector<std::pair<std::chrono::milliseconds, Action>> timers;
     std::vector<GridBase*> grids; ///< in the order declared, so that a master is read before its details

@@ -26,7 +26,7 @@ struct ColumnTraits {
     Action onHeading, afterEdit;
     QString tip;
     int width = 0;
-    bool shown = true, plain = false, expands = false;
+    bool shown = true, plain = false, expands = false, atEachKey = false;
 };
 
 struct GridCell {
@@ -144,6 +144,8 @@ public:
             store(*static_cast<const R*>(before), *static_cast<const R*>(edited));
         });
     }
+    /// For a code that is typed by one letter: the first key ends the edit.
+    GridColumn& storedAtEachKey() { return this->set(traits.atEachKey, true); }
     GridColumn& afterEdit(Action action) { return this->set(traits.afterEdit, std::move(action)); }
 
     /// Does not take the row's colour.

@@ -238,11 +238,13 @@ void GridView::clicked(int line, int column, bool twice)
     if (!arrived || !cell || grid_.current_->id != row.id)
         return;
     const auto& rules = *columns_[column].traits;
+    // A picker of one column has no other cell to be chosen by, so only the keyboard edits it.
+    const bool clickEdits = cell->editable && !(traits.onDoubleClick && columns_.size() == 1);
     if (twice && rules.expands)
         navigate([this] { tall_ = !tall_; });
-    else if (twice && !cell->editable)
+    else if (twice && !clickEdits)
         form.handle(traits.onDoubleClick);
-    else if (twice ? cell->value.kind() != Kind::Logical && rules.field : !rules.expands || tall_)
+    else if (clickEdits && (twice ? cell->value.kind() != Kind::Logical && rules.field : !rules.expands || tall_))
         operate(nullptr);
 }
 
@@ -280,6 +282,8 @@ void GridView::openEditor()
         auto* line = new ui::LineBox(entry, table_->viewport());
         line->display(text);
         line->selectAll();
+        if (columns_[grid_.column_].traits->atEachKey)
+            QObject::connect(line, &QLineEdit::textEdited, [this] { form.handle([this] { commit(); }); });
         editor_ = line;
     }
     textOnOpening_ = textOf(*editor_);

@@ -4,6 +4,7 @@
 #include "platform/os/files.h"
 #include "platform/values/refusal.h"
 
+#include <QBuffer>
 #include <QSaveFile>
 #include <QStorageInfo>
 #include <zip.h>
@@ -67,6 +68,26 @@ void createZip(const QString& archive, const QStringList& files)
     std::ignore = made.release(); // closing has freed it
 }
 
+void changeZip(const QString& archive, const QHash<QString, QByteArray>& files)
+{
+    const QString failure = "Unable to save " + nativePath(archive);
+    Archive changed = openArchive(archive, 0);
+    if (!changed)
+        throw Refusal(failure);
+    for (const auto& [path, bytes] : files.asKeyValueRange()) {
+        zip_source_t* source = zip_source_buffer(changed.get(), bytes.constData(), bytes.size(), 0);
+        const zip_int64_t index = zip_name_locate(changed.get(), path.toUtf8(), ZIP_FL_NOCASE);
+        if (!source || (index < 0 ? zip_file_add(changed.get(), path.toUtf8(), source, ZIP_FL_ENC_UTF_8)
+                                  : zip_file_replace(changed.get(), index, source, 0)) < 0) {
+            zip_source_free(source);
+            throw Refusal(failure);
+        }
+    }
+    if (zip_close(changed.get()) != 0)
+        throw Refusal(failure + '\n' + zip_strerror(changed.get()));
+    std::ignore = changed.release();
+}
+
 ZipReader::ZipReader(const QString& archive) : archive_(openArchive(archive, ZIP_RDONLY))
 {
     const Refusal unreadable("Unable to open ZIP file");
@@ -78,7 +99,7 @@ ZipReader::ZipReader(const QString& archive) : archive_(openArchive(archive, ZIP
         if (zip_stat_index(archive_.get(), index, 0, &found) != 0 || qint64(found.size) < 0)
             throw unreadable;
         if (const QString name = portablePath(found.name).section('/', -1); !name.isEmpty())
-            entries_.push_back({name, qint64(found.size), index});
+            entries_.push_back({name, qint64(found.size), index, found.name});
     }
 }
 
@@ -98,6 +119,14 @@ QString ZipReader::extract(const Entry& entry, const QString& folder) const
         !file.flush() || !file.commit())
         throw Refusal("Problem Unzipping File");
     return file.fileName();
+}
+
+QByteArray ZipReader::read(const Entry& entry) const
+{
+    QBuffer bytes;
+    if (!bytes.open(QBuffer::WriteOnly) || !unpack(archive_.get(), entry, bytes))
+        throw Refusal("Problem Unzipping File");
+    return bytes.data();
 }
 
 } // namespace qv

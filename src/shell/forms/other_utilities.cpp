@@ -44,6 +44,7 @@ private:
                           does("Select PDF Printer", [this] { selectPdfPrinter(); }),
                           opens("Commercial Invoices", utilities_.commercialInvoices),
                           opens("Seiki Export Scanner", utilities_.exportScanner),
+                          opens("Update Job Item Progress", utilities_.updateJobItems),
                           tick("Allow Job Item Renumbering", app.jitemRenumbOk),
                           tick("Hide Scheduling Notes", app.workstation.hideSchedNotes).onChange([this] {
                               app.saveWorkstation();

@@ -56,7 +56,7 @@ private:
         return rows.column(heading, [=](const QrnRout& row) { return timeStamp(row.*time, row.*date); });
     }
 
-    Item buttonsFor(const Stamp& stamp)
+    Item buttonsFor(const OperationStamp& stamp)
     {
         const auto set = [this, &stamp](QrnRout& operation) {
             const QString action = stamp.caption(operation);
@@ -109,7 +109,7 @@ QrnRout operationCopiedTo(const ItemKey& item, QrnRout operation)
     operation.recNo = 0;
     operation.setItem(item);
     operation.actHours = 0;
-    for (const Stamp& stamp : {workshopStamp, startStamp, completionStamp})
+    for (const OperationStamp& stamp : {workshopStamp, startStamp, completionStamp})
         stamp.clear(operation);
     operation.schedTime = operation.sendTime = {};
     operation.schedDate = operation.sendDate = {};

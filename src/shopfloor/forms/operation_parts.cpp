@@ -12,7 +12,7 @@ Memo showHistory(App& app, Memo history, bool editable)
     return history;
 }
 
-Form::Item stampButtons(Form& form, const Stamp& stamp, std::function<QrnRout()> shown, Action set, Action clear,
+Form::Item stampButtons(Form& form, const OperationStamp& stamp, std::function<QrnRout()> shown, Action set, Action clear,
                         const QString& clearVerb)
 {
     const auto isOn = [&stamp, shown] { return stamp.isOn(shown()); };

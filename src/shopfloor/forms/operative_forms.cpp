@@ -28,7 +28,8 @@ public:
         listOperatives(rows, operatives);
         keepCursorIn(rows);
         layOut(rows, Fields{text("Add Operative", added).upper().onLeave([this] { add(); })},
-               Buttons{button("&Delete", rows.forCurrent([this](const Operative& row) { erase(row); })), quit()});
+               Buttons{button("&Delete", rows.forCurrent([this](const Operative& row) { erase(row); })),
+pictureButton("print", "Print", [this] { prnTimesheets(app); }), quit()});
     }
 
 private:

@@ -15,11 +15,15 @@ Form::Item operativeBox(Form& form, App& app, OperativeName& name, Action onLeav
 /// Cannot be left without them.
 Text<3> askInitials(App& app);
 
+/// The spreadsheets of completed operations, and of the job items' timesheet hours and costs.
+void prnTimesheets(App& app);
+void prnTshtsReport(App& app);
+
 /// Gives the text as the user left it.
 Memo showHistory(App& app, Memo history, bool editable);
 
 /// The button that sets a stamp above the one that clears it, both following the operation that is `shown`.
-Form::Item stampButtons(Form& form, const Stamp& stamp, std::function<QrnRout()> shown, Action set, Action clear,
+Form::Item stampButtons(Form& form, const OperationStamp& stamp, std::function<QrnRout()> shown, Action set, Action clear,
                         const QString& clearVerb = "Clear");
 
 } // namespace qv
