@@ -95,7 +95,9 @@ Utilities allUtilities()
     utilities.commercialInvoices = {};
 
     utilities.exportScanner = runScanner;
-    utilities.updateJobItems = [](App& app) { updateJobItems(app, [&app](const JobKey& start) { return pickJob(app, {}, start); }); };
+    utilities.updateJobItems = [](App& app) {
+        updateJobItems(app, [&app](const JobKey& start) { return pickJob(app, {}, start); });
+    };
 
     utilities.exportBaseData = {};
 

@@ -37,16 +37,16 @@ struct OperationStamp {
 };
 
 inline constexpr OperationStamp workshopStamp{&QrnRout::wshopTime,
-                                     &QrnRout::wshopDate,
-                                     {"With Workshop Now...", "With Workshop!", "Workshop"},
-                                     {"Ordered Now...", "Ordered!", "Ordered"}};
+                                              &QrnRout::wshopDate,
+                                              {"With Workshop Now...", "With Workshop!", "Workshop"},
+                                              {"Ordered Now...", "Ordered!", "Ordered"}};
 inline constexpr OperationStamp startStamp{&QrnRout::startTime,
-                                  &QrnRout::startDate,
-                                  {"Started Now...", "Started!", "Started"},
-                                  {"Confirm Now...", "Confirmed!", "Confirmed"}};
+                                           &QrnRout::startDate,
+                                           {"Started Now...", "Started!", "Started"},
+                                           {"Confirm Now...", "Confirmed!", "Confirmed"}};
 inline constexpr OperationStamp completionStamp{&QrnRout::complTime,
-                                       &QrnRout::complDate,
-                                       {"Completed Now...", "Completed!", "Completed"},
-                                       {"Received Now...", "Received!", "Received"}};
+                                                &QrnRout::complDate,
+                                                {"Completed Now...", "Completed!", "Completed"},
+                                                {"Received Now...", "Received!", "Received"}};
 
 } // namespace qv

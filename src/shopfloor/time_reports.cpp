@@ -54,8 +54,8 @@ NamedValues jobTimesOf(Store& store, const QrnJob& job, const QrnItem& item, con
 
 } // namespace
 
-std::vector<CompletedOperation> findCompletions(Store& store, const std::set<OperativeName>& operatives, Date from, Date to,
-                                        const std::function<bool(const CompletedOperation&)>& reached)
+std::vector<CompletedOperation> findCompletions(Store& store, const std::set<OperativeName>& operatives, Date from,
+                                                Date to, const std::function<bool(const CompletedOperation&)>& reached)
 {
     std::vector<CompletedOperation> found;
     const auto take = [&](QrnRout operation) {

@@ -17,8 +17,8 @@ struct CompletedOperation {
 
 /// The completion lines of those operatives in the period. `reached` is told the latest now and then, outside any
 /// transaction, and stops the search by giving false.
-std::vector<CompletedOperation> findCompletions(Store& store, const std::set<OperativeName>& operatives, Date from, Date to,
-                                        const std::function<bool(const CompletedOperation&)>& reached);
+std::vector<CompletedOperation> findCompletions(Store& store, const std::set<OperativeName>& operatives, Date from,
+                                                Date to, const std::function<bool(const CompletedOperation&)>& reached);
 /// By operative and time, with an empty row between operatives and a marker at the end.
 Sheet completionsSheet(std::vector<CompletedOperation> completions);
 

@@ -36,18 +36,19 @@ TEST_F(SeikiExportTest, AnExportedItemIsNoLongerRequiredOnceDelivered)
         row.dateReqd = {};
     });
     opens(runScanner).in("SCANNER").press("Export Data Now!");
-    EXPECT_EQ(readFile(live),
-              "ORD_NAME,ORD_QTY,ORD_PART,ORD_PARTREV,ORD_DUEDATE,OP_NAME,OP_RESOURCE,OP_SETTIME,OP_CYCLETIME,OP_SUBCON,"
-              "OP_SUBCONLEAD,ORD_DESCR,OP_DESCR,ORD_CUSTNAME,ORD_CUSTID,ORD_CUSTPO,OP_SUBCONNAME,OP_SUBCONID,ORD_DRAWNO,"
-              "ORD_MAT,OP_EARLIEST,ORD_PARENTNAME,ORD_ADD1,ORD_ADD2,ORD_ADD3,OP_INFO,ORD_BOMLEVEL,OP_RESPRIO,OP_WAIT\r\n"
-              "123-003,0.00,PART-003,,0000-00-00,,,,,,,,,,,,,,,,,,,,,,,,\r\n"
-              "ACM       1-001,5.00,PART-001,,2024-05-29,,,,,,, Shaft_ long,,M\xFCller_ Jones,ACME,PO-1,,,EN8,25 dia"
-              ",,,,,,,,,\x1A");
+    EXPECT_EQ(
+        readFile(live),
+        "ORD_NAME,ORD_QTY,ORD_PART,ORD_PARTREV,ORD_DUEDATE,OP_NAME,OP_RESOURCE,OP_SETTIME,OP_CYCLETIME,OP_SUBCON,"
+        "OP_SUBCONLEAD,ORD_DESCR,OP_DESCR,ORD_CUSTNAME,ORD_CUSTID,ORD_CUSTPO,OP_SUBCONNAME,OP_SUBCONID,ORD_DRAWNO,"
+        "ORD_MAT,OP_EARLIEST,ORD_PARENTNAME,ORD_ADD1,ORD_ADD2,ORD_ADD3,OP_INFO,ORD_BOMLEVEL,OP_RESPRIO,OP_WAIT\r\n"
+        "123-003,0.00,PART-003,,0000-00-00,,,,,,,,,,,,,,,,,,,,,,,,\r\n"
+        "ACM       1-001,5.00,PART-001,,2024-05-29,,,,,,, Shaft_ long,,M\xFCller_ Jones,ACME,PO-1,,,EN8,25 dia"
+        ",,,,,,,,,\x1A");
     EXPECT_EQ(readFile(gone), "ORD_NAME\x1A");
     EXPECT_EQ(user.reads("Message"), "Export Completed");
-    EXPECT_THAT(logged(), ElementsAre("Seiki Export Completed", "Seiki Export No Longer Required Items Exported...",
-                                      "Seiki Export Live Items Exported...", "Seiki Export Started...",
-                                      "Loaded Quernvale"));
+    EXPECT_THAT(logged(),
+                ElementsAre("Seiki Export Completed", "Seiki Export No Longer Required Items Exported...",
+                            "Seiki Export Live Items Exported...", "Seiki Export Started...", "Loaded Quernvale"));
 
     change(item, [](QrnItem& row) { row.delivered = 5; });
     user.press("Export Data Now!").press("View No Longer Required File").press("Clear Seiki Export File");
@@ -56,7 +57,8 @@ TEST_F(SeikiExportTest, AnExportedItemIsNoLongerRequiredOnceDelivered)
     EXPECT_EQ(historyRows(), 3);
 
     user.press("Export Log to text File").press("Clear Log File").answer("Clear Log File", Yes);
-    EXPECT_EQ(readFile(desktop.opened.last()).left(268), "2024051512:00:00" + padRight("Seiki Export Completed", 250) + crlf);
+    EXPECT_EQ(readFile(desktop.opened.last()).left(268),
+              "2024051512:00:00" + padRight("Seiki Export Completed", 250) + crlf);
     EXPECT_TRUE(logged().empty());
 }
 
@@ -133,8 +135,9 @@ TEST_F(SeikiExportTest, TheMakerIsToldAndAnUndeliveredNoticeIsOnlyLogged)
     site.pages["/cgi-bin/online/remotemessage.cgi"] = "Thank you";
     exportToSeiki(app, log, out);
     EXPECT_EQ(lineBeforeLast(), "Seiki Export No Longer Required Items Exported...");
-    EXPECT_THAT(QByteArray::fromPercentEncoding(site.requests.last().replace('+', ' ')).toStdString(),
-                HasSubstr("SystemName=Quernvale&ErrMsg=Scanned for Seiki Export Successfully&Project=Success&MailTo=help"));
+    EXPECT_THAT(
+        QByteArray::fromPercentEncoding(site.requests.last().replace('+', ' ')).toStdString(),
+        HasSubstr("SystemName=Quernvale&ErrMsg=Scanned for Seiki Export Successfully&Project=Success&MailTo=help"));
 }
 
 } // namespace

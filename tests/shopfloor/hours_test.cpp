@@ -107,10 +107,10 @@ TEST_F(ShopFloorHoursTest, ThePrintGroupsTheListedOperativesCompletionsOfThePeri
     enrol({"A BROWN", "J SMITH"});
     change(turn, [](QrnRout& row) {
         for (const OperativeEntry& entry : {OperativeEntry{"J SMITH", today - 1, "09:00", "00:05"},
-                                       {"J SMITH", today, "09:00", "01:90"},
-                                       {"J SMITH", today + 8, "09:00", "03:00"},
-                                       {"LEFT", today, "09:00", "04:00"},
-                                       {"A BROWN", {}, "09:00", "02:45"}})
+                                            {"J SMITH", today, "09:00", "01:90"},
+                                            {"J SMITH", today + 8, "09:00", "03:00"},
+                                            {"LEFT", today, "09:00", "04:00"},
+                                            {"A BROWN", {}, "09:00", "02:45"}})
             addHistory(row.history, completionLine(entry, "Completed!"));
     });
     opens(prnTimesheets).press("Create Report").sees("Done");

@@ -24,7 +24,8 @@ public:
 private:
     void pick()
     {
-        const QString filter = type.isEmpty() ? QString() : QString("%1 (*.%1 *.%2)").arg(type.toUpper(), type.toLower());
+        const QString filter =
+            type.isEmpty() ? QString() : QString("%1 (*.%1 *.%2)").arg(type.toUpper(), type.toLower());
         if (const auto picked = pickFile("File", location, filter)) {
             location = folderOf(*picked);
             fileName = QFileInfo(*picked).completeBaseName();

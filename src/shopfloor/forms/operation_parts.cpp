@@ -12,8 +12,8 @@ Memo showHistory(App& app, Memo history, bool editable)
     return history;
 }
 
-Form::Item stampButtons(Form& form, const OperationStamp& stamp, std::function<QrnRout()> shown, Action set, Action clear,
-                        const QString& clearVerb)
+Form::Item stampButtons(Form& form, const OperationStamp& stamp, std::function<QrnRout()> shown, Action set,
+                        Action clear, const QString& clearVerb)
 {
     const auto isOn = [&stamp, shown] { return stamp.isOn(shown()); };
     const auto caption = [&stamp, shown] { return stamp.caption(shown()); };

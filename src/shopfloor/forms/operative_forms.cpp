@@ -1,6 +1,6 @@
 // The list of operatives, its picker, and the question for an operator's initials.
 #include "library/dialogs.h"
-#include "library/ordered_list.h"
+#include "library/forms/code_list.h"
 #include "shopfloor/forms/shopfloor_forms.h"
 #include "shopfloor/operatives.h"
 #include "shopfloor/shopfloor.h"
@@ -28,8 +28,10 @@ public:
         listOperatives(rows, operatives);
         keepCursorIn(rows);
         layOut(rows, Fields{text("Add Operative", added).upper().onLeave([this] { add(); })},
-               Buttons{button("&Delete", rows.forCurrent([this](const Operative& row) { erase(row); })),
-pictureButton("print", "Print", [this] { prnTimesheets(app); }), quit()});
+               Buttons{button("&Delete", rows.forCurrent([this](const Operative& row) {
+                           deleteFromList(operatives, rows, Operative::byName(), row);
+                       })),
+                       pictureButton("print", "Print", [this] { prnTimesheets(app); }), quit()});
     }
 
 private:
@@ -39,12 +41,6 @@ private:
             return;
         rows.goTo(enrolOperative(operatives, added.trimmed()));
         focus(rows);
-    }
-
-    void erase(const Operative& operative)
-    {
-        operatives.erase(operative);
-        rows.goTo(rowAfter(operatives, Operative::byName().reversed(), operative));
     }
 
     Store operatives = openOperatives(app);

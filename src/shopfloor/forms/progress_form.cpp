@@ -15,8 +15,7 @@ class OperationDetails : public Dialog<OperativeEntry> {
 public:
     /// With a `from` time, the duration follows the time.
     OperationDetails(App& running, const OperativeEntry& proposed, const Text<5>& from)
-        : Dialog(running, "OPERATIONDETAILS", "Operation Details"), proposal(proposed), entry(proposed),
-          fromTime(from)
+        : Dialog(running, "OPERATIONDETAILS", "Operation Details"), proposal(proposed), entry(proposed), fromTime(from)
     {
         const auto followTime = [this] {
             if (!fromTime.isBlank())
@@ -24,8 +23,7 @@ public:
         };
         Item dateRow = dateBox(*this, app, "Date", entry.date);
         dateRow.children.push_back(button("Clear", [this] { entry.date = {}; }));
-        layOut(Fields{operativeBox(*this, app, entry.operative),
-                      dateRow,
+        layOut(Fields{operativeBox(*this, app, entry.operative), dateRow,
                       Row{text("Time", entry.time).mask("99:99").onLeave(followTime),
                           display("From", fromTime).shown(!from.isBlank()), Stretch()},
                       text("Duration", entry.duration).mask("99:99").shown(asksDuration())},
@@ -132,9 +130,11 @@ private:
                       Row{display("Total Qty Ordered", item.qty), display("Delivered", item.delivered),
                           display("Outstanding", outstanding).width(8), Stretch()},
                       Row{display("Unit Of Measure", item.uom), display("Date Reqd.", item.dateReqd), Stretch()},
-                      display("Matl. Spec.", item.matlSpec), display("Size", item.size),
+                      display("Matl. Spec.", item.matlSpec),
+                      display("Size", item.size),
                       display("Notes / Comments / Description", item.notes).lines(3),
-                      display("Operation", operation.desc), display("Machine", operation.machine)};
+                      display("Operation", operation.desc),
+                      display("Machine", operation.machine)};
     }
 
     Item operationDetails()
@@ -143,13 +143,16 @@ private:
                                         const QString& verb) {
             return Column{Row{display({}, operation.*stamp.date).named(name + " Date"),
                               display({}, operation.*stamp.time).named(name + " Time")},
-                          stampButtons(*this, stamp, [this] { return operation; }, set, clear, verb)};
+                          stampButtons(
+                              *this, stamp, [this] { return operation; }, set, clear, verb)};
         };
         const auto withdraw = [this] { book(clearCompletion, {{}, operation.complDate, operation.complTime}); };
         return Group("Update Status",
-                     Row{stampColumn(workshopStamp, "Workshop", [this] { book(putWithWorkshop, now()); },
-                                     [this] { book(clearWorkshop, now()); }, pauseVerb),
-                         stampColumn(completionStamp, "Completion", [this] { complete(); }, withdraw, "Clear"),
+                     Row{stampColumn(
+                             workshopStamp, "Workshop", [this] { book(putWithWorkshop, now()); },
+                             [this] { book(clearWorkshop, now()); }, pauseVerb),
+                         stampColumn(
+                             completionStamp, "Completion", [this] { complete(); }, withdraw, "Clear"),
                          Stretch(),
                          Column{Stretch(), button("History", [this] { showHistory(app, operation.history, false); })}});
     }

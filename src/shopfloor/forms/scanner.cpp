@@ -25,7 +25,8 @@ public:
 
         const QString version = programRelease() + " " + systemName + " Data: " + nativePath(app.workshop().folder());
         layOut(heading(systemName), Row{label("Version"), label(version).width(90), Stretch()},
-               Row{Group("Scanning", timings(), Stretch(), scanButtons()), Group("Export", places(), Stretch(), fileButtons())},
+               Row{Group("Scanning", timings(), Stretch(), scanButtons()),
+                   Group("Export", places(), Stretch(), fileButtons())},
                display({}, [this] { return message; }).named("Message"), logLines.lines(7),
                Buttons{button("Export Log to text File", [this] { exportLog(); }),
                        button("Clear Log File", [this] { clearLog(); }), Stretch(), quit()});
@@ -91,12 +92,13 @@ private:
 
     Item places()
     {
-        return Fields{Row{display("WorkShop Ref.", app.project), Stretch()},
-                      display("Path To " + systemName + " Data", [this] { return nativePath(app.workshop().folder()); }),
-                      Row{display("Where to Export to:", [this] { return nativePath(folder); }).width(48),
-                          pictureButton("folder", "Browse", [this] { folder = selDirDlg(folder, "Path To Export"); })},
-                      Row{display("Last Export", lastExport), button("Not Done!", [this] { lastExport = {}; }), Stretch(),
-                          button("Export Data Now!", [this] { exportNow(); }).enabledWhen([this] { return !exporting; })}};
+        return Fields{
+            Row{display("WorkShop Ref.", app.project), Stretch()},
+            display("Path To " + systemName + " Data", [this] { return nativePath(app.workshop().folder()); }),
+            Row{display("Where to Export to:", [this] { return nativePath(folder); }).width(48),
+                pictureButton("folder", "Browse", [this] { folder = selDirDlg(folder, "Path To Export"); })},
+            Row{display("Last Export", lastExport), button("Not Done!", [this] { lastExport = {}; }), Stretch(),
+                button("Export Data Now!", [this] { exportNow(); }).enabledWhen([this] { return !exporting; })}};
     }
 
     Item fileButtons()

@@ -23,7 +23,7 @@ void prnTshtsReport(App& app);
 Memo showHistory(App& app, Memo history, bool editable);
 
 /// The button that sets a stamp above the one that clears it, both following the operation that is `shown`.
-Form::Item stampButtons(Form& form, const OperationStamp& stamp, std::function<QrnRout()> shown, Action set, Action clear,
-                        const QString& clearVerb = "Clear");
+Form::Item stampButtons(Form& form, const OperationStamp& stamp, std::function<QrnRout()> shown, Action set,
+                        Action clear, const QString& clearVerb = "Clear");
 
 } // namespace qv

@@ -1,6 +1,6 @@
 // The selection forms of the two spreadsheets of hours.
 #include "library/dates.h"
-#include "library/lists.h"
+#include "library/selection.h"
 #include "library/spreadsheets.h"
 #include "platform/os/files.h"
 #include "shopfloor/forms/shopfloor_forms.h"
@@ -10,36 +10,23 @@
 namespace qv {
 namespace {
 
-class TimeReport : public AppForm {
-protected:
-    using AppForm::AppForm;
-
-    void layOutWith(Item criteria, Action create)
-    {
-        layOut(display({}, [this] { return message; }).named("Message").width(64), criteria,
-               Buttons{primary("Create Report", std::move(create)), quit()});
-    }
-
-    static constexpr const char* invitation = "Enter Details to Report On";
-    QString message = invitation;
-};
-
-class PrnTimesheets : public TimeReport {
+class PrnTimesheets : public ReportForm {
 public:
-    explicit PrnTimesheets(App& running) : TimeReport(running, "PRNTIMESHEETS", "Print TimeSheets")
+    explicit PrnTimesheets(App& running) : ReportForm(running, "PRNTIMESHEETS", "Print TimeSheets")
     {
-        layOutWith(Column{Fields{operativeBox(*this, app, operative)},
-                          Group("Date Range", Row{date("From", from), date("To", to), Stretch()})},
-                   [this] { create(); });
+        layOutSelection(Fields{operativeBox(*this, app, operative), periodBoxes(*this, "Date Range", from, to)},
+                        {primary("Create Report", [this] { create(); })});
     }
 
 private:
     void create()
     {
+        const QString invitation = message;
         std::set<OperativeName> chosen;
         for (const Operative& listed : openOperatives(app).rows(Operative::byName().beginningWith(operative)))
             chosen.insert(listed.operative);
-        auto found = findCompletions(store(), chosen, from, to, [this](const CompletedOperation& at) { return showing(at); });
+        auto found =
+            findCompletions(store(), chosen, from, to, [this](const CompletedOperation& at) { return showing(at); });
         message = invitation;
         if (!carryOn())
             return;
@@ -61,20 +48,17 @@ private:
     Date to = app.today() + 7;
 };
 
-class PrnTshtsReport : public TimeReport {
+class PrnTshtsReport : public ReportForm {
 public:
-    explicit PrnTshtsReport(App& running) : TimeReport(running, "PRNTSHTSREPORT", "Jobs Report")
+    explicit PrnTshtsReport(App& running) : ReportForm(running, "PRNTSHTSREPORT", "Jobs Report")
     {
         if (fileExists(criteriaFile))
             rate = Decimal::leading(fromWindows1252(readFile(criteriaFile)));
-        const auto takePrefix = [this] {
-            first.prefix = customer.isBlank() ? JobPrefix() : store().get<QrnNm>(customer).prefix;
-        };
-        layOutWith(Fields{choice("For Customer", customer, customers(store())).upper().onLeave(takePrefix),
-                          Row{display("From Work Order No.", first.prefix).named("Prefix"),
-                              text({}, first.jobNo).named("From Work Order No.").rightAligned(), Stretch()},
-                          number("Hourly Rate", rate)},
-                   [this] { create(); });
+        layOutSelection(Fields{customerBox(*this, "For Customer", customer, first.prefix),
+                               Row{display("From Work Order No.", first.prefix).named("Prefix"),
+                                   text({}, first.jobNo).named("From Work Order No.").rightAligned(), Stretch()},
+                               number("Hourly Rate", rate)},
+                        {primary("Create Report", [this] { create(); })});
     }
 
 private:

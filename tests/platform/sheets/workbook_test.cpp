@@ -42,7 +42,9 @@ TEST_F(WorkbookTest, TheActiveSheetsNumbersDatesAndTextsAreToldApartInBothDateSy
     for (const QString epoch : {"1899, 12, 30", "1904, 1, 1"}) {
         writeXlsx(path, Sheet({"one cell"}));
         rewrite("import datetime\n"
-                "book.epoch = datetime.datetime(" + epoch + ")\n"
+                "book.epoch = datetime.datetime(" +
+                epoch +
+                ")\n"
                 "sheet = book.create_sheet()\n"
                 "book.active = 1\n"
                 "sheet.append([\"7\", 7.3, datetime.date(2024, 2, 29), 45351, 2, True])\n"
@@ -76,12 +78,14 @@ TEST_F(WorkbookTest, FillingACellKeepsAllElse)
 
 TEST_F(WorkbookTest, ASpareWriterNeedsNoStylesSharedStringsOrCellReferences)
 {
-    replaceSheet("\uFEFF<?xml version='1.0' encoding='UTF-8'?>\r\n"
-                 "<x:worksheet xmlns:x='http://schemas.openxmlformats.org/spreadsheetml/2006/main'><x:sheetData>\r\n"
-                 "<x:row><x:c t='inlineStr'><x:is><x:r><x:t>Zo\u00EB \U0001F527</x:t></x:r><x:r><x:t> &amp; Al</x:t></x:r>"
-                 "<x:rPh sb='0' eb='1'><x:t>hint</x:t></x:rPh></x:is></x:c><x:c/><x:c><x:v>7.4999999999999996</x:v></x:c></x:row>"
-                 "<x:row r='4'><x:c r='B4' t='str'><x:f>A1</x:f><x:v>a_x000A_b</x:v></x:c><x:c><x:v>5E-1</x:v></x:c></x:row>"
-                 "</x:sheetData></x:worksheet>");
+    replaceSheet(
+        "\uFEFF<?xml version='1.0' encoding='UTF-8'?>\r\n"
+        "<x:worksheet xmlns:x='http://schemas.openxmlformats.org/spreadsheetml/2006/main'><x:sheetData>\r\n"
+        "<x:row><x:c t='inlineStr'><x:is><x:r><x:t>Zo\u00EB \U0001F527</x:t></x:r><x:r><x:t> &amp; Al</x:t></x:r>"
+        "<x:rPh sb='0' "
+        "eb='1'><x:t>hint</x:t></x:rPh></x:is></x:c><x:c/><x:c><x:v>7.4999999999999996</x:v></x:c></x:row>"
+        "<x:row r='4'><x:c r='B4' t='str'><x:f>A1</x:f><x:v>a_x000A_b</x:v></x:c><x:c><x:v>5E-1</x:v></x:c></x:row>"
+        "</x:sheetData></x:worksheet>");
     changeZip(path, {{"xl/_rels/workbook.xml.rels",
                       "<Relationships xmlns='http://schemas.openxmlformats.org/package/2006/relationships'>"
                       "<Relationship Id='rId1' Target='/xl/worksheets/sheet1.xml' "
