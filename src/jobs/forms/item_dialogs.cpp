@@ -40,7 +40,7 @@ protected:
                 Row{text("Machine", item.machine), machineButton(*this, app, item.machine),
                     date(settings().labelMatlDue, item.matlDue).shown(!settings().hideMatlDue)},
                 Row{text(settings().labelDwgNo, item.drawingNo).shown(drawing),
-                    text("Rev.", item.drgRev).upper().named("Drawing Rev.").shown(drawing), own.besideDrawing},
+                    text("Rev.", item.drgRev).upper().shown(drawing), own.besideDrawing},
                 Row{text(settings().labelPartNo, item.clientDrg), text("Rev.", item.revNo).upper(),
                     stockButton(item.clientDrg, item.revNo)},
                 text("Matl. Spec.", item.matlSpec), text("Size", item.size),

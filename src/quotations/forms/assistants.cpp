@@ -44,7 +44,7 @@ private:
     CompanyRef customer;
 };
 
-struct Assistant {
+struct AssistantKind {
     const char* name;
     const char* title;
     const char* numberHeading;
@@ -74,7 +74,7 @@ void checkQuantity(const auto& item)
 }
 
 template <class R>
-std::vector<R> offer(App& app, const Assistant& assistant, const std::vector<R>& offered, ItemNo R::*number,
+std::vector<R> offer(App& app, const AssistantKind& assistant, const std::vector<R>& offered, ItemNo R::*number,
                      auto description)
 {
     std::vector<R> items = offered;
@@ -113,7 +113,7 @@ std::vector<R> offer(App& app, const Assistant& assistant, const std::vector<R>&
     return items;
 }
 
-std::vector<QrnQitem> offerQuoted(App& app, const Assistant& assistant, const DocumentNo& quoteNo)
+std::vector<QrnQitem> offerQuoted(App& app, const AssistantKind& assistant, const DocumentNo& quoteNo)
 {
     auto items = app.store().rows(QrnQitem::byKey(quoteNo));
     for (QrnQitem& item : items)
