@@ -6,6 +6,7 @@
 #include "jobs/jobs.h"
 #include "jobs/pickers.h"
 #include "library/forms/calendar.h"
+#include "purchasing/purchasing.h"
 #include "reports/reports.h"
 #include "settings/settings.h"
 #include "shell/forms/make_tables.h"
@@ -15,7 +16,21 @@
 namespace qv {
 namespace {
 
-JobLinks jobLinks([[maybe_unused]] App& app)
+CompanyLinks companyLinks([[maybe_unused]] App& app)
+{
+    return {};
+}
+
+PurchasingLinks purchasingLinks(App& app)
+{
+    PurchasingLinks links{.companies = companyLinks(app)};
+
+    links.consignments = {};
+
+    return links;
+}
+
+JobLinks jobLinks(App& app)
 {
     JobLinks links;
 
@@ -23,8 +38,10 @@ JobLinks jobLinks([[maybe_unused]] App& app)
 
     links.invoices = {};
 
-    links.orders = {};
-    links.itemOrders = {};
+    links.orders = [&app](const QrnJob& job) { return showJobOrders(app, purchasingLinks(app), job); };
+    links.itemOrders = [&app](const QrnJob& job, const ItemNo& itemNo) {
+        return showItemOrders(app, purchasingLinks(app), job, itemNo);
+    };
 
     links.consignments = {};
 
@@ -47,9 +64,9 @@ Areas allAreas()
 
     areas.invoices = {};
 
-    areas.purchaseOrders = {};
+    areas.purchaseOrders = [](App& app) { showOrders(app, purchasingLinks(app)); };
 
-    areas.receiptNotes = {};
+    areas.receiptNotes = showReceipts;
 
     areas.quotations = {};
 
@@ -63,7 +80,7 @@ Areas allAreas()
 
     areas.consignments = {};
 
-    areas.companies = [](App& app) { showCompanies(app, {}); };
+    areas.companies = [](App& app) { showCompanies(app, companyLinks(app)); };
 
     areas.reports = showReportsMenu;
 
@@ -90,7 +107,8 @@ Utilities allUtilities()
 
     utilities.changeJobCustomer = moveJobBetweenCustomers;
 
-    utilities.changeOrderSupplier = {};
+    utilities.changeOrderSupplier = changeOrderSupplier;
+    utilities.approvalPassCode = editApprovalPassCode;
 
     utilities.commercialInvoices = {};
 
@@ -159,7 +177,7 @@ Utilities allUtilities()
 
     utilities.currencies = {};
 
-    utilities.orderNotes = {};
+    utilities.orderNotes = editOrderNotes;
 
     utilities.operatives = editOperatives;
 

@@ -35,6 +35,7 @@ struct Utilities {
     Opener calendar;
     Opener changeJobCustomer;
     Opener changeOrderSupplier;
+    Opener approvalPassCode;
     Opener commercialInvoices;
     Opener exportScanner;
     Opener updateJobItems;

@@ -1,6 +1,7 @@
 // The Reports menu: five pages of buttons, each of which opens a report's selection form.
 #include "jobs/job_reports.h"
 #include "library/app_form.h"
+#include "purchasing/purchasing.h"
 #include "reports/reports.h"
 
 namespace qv {
@@ -17,7 +18,7 @@ const Reports generalReports{
 
     {"Jobs Report", showJobsReport},
 
-    {"Orders Report", nullptr},
+    {"Orders Report", ordersReport},
 
     {"Machine Loading Report", nullptr},
 
