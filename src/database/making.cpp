@@ -6,6 +6,9 @@
 
 #include <QFileInfo>
 
+#include <QScopeGuard>
+#include <QUuid>
+
 namespace qv {
 namespace {
 
@@ -118,6 +121,17 @@ QStringList progressCaptions()
 QString templatePath(const QString& templatesFolder, const TableDef& table)
 {
     return fileIn(templatesFolder, table.name + ".DBF");
+}
+
+void writeTemplate(const QString& folder, const TableDef& table, const std::function<void(Store&)>& fill)
+{
+    const QString draft = makeFolder(folder) + QUuid::createUuid().toString(QUuid::Id128) + ".BAK";
+    const auto tidy = qScopeGuard([&draft] { QFile::remove(draft); });
+    {
+        Store file = Store::freeTable(draft, table);
+        file.write([&] { fill(file); });
+    }
+    replaceFile(draft, templatePath(folder, table));
 }
 
 void makeDatabase(const QString& folder, const QString& templatesFolder, const MakingProgress& progress)

@@ -25,6 +25,16 @@ template <class R> std::vector<R> templateRows(const QString& templatesFolder)
     return !templatesFolder.isEmpty() && fileExists(path) ? Store(path).rows(allOf<R>()) : std::vector<R>();
 }
 
+/// Replaces the template only by a whole one, and makes the folder when it is missing.
+void writeTemplate(const QString& folder, const TableDef& table, const std::function<void(Store&)>& fill);
+template <class R> void writeTemplate(const QString& folder, const std::vector<R>& rows)
+{
+    writeTemplate(folder, R::table(), [&rows](Store& file) {
+        for (const R& row : rows)
+            file.insert(row);
+    });
+}
+
 /// Makes the database at the first version, seeded from the templates; the upgrade does the rest.
 /// Throws CannotLock or another Refusal, and then leaves no database behind.
 void makeDatabase(const QString& folder, const QString& templatesFolder, const MakingProgress& progress = {});

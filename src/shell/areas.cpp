@@ -9,8 +9,10 @@
 #include "purchasing/purchasing.h"
 #include "reports/reports.h"
 #include "settings/settings.h"
+#include "shell/forms/maintenance.h"
 #include "shell/forms/make_tables.h"
 #include "shell/forms/other_utilities.h"
+#include "shell/forms/system_updates.h"
 #include "shopfloor/shopfloor.h"
 
 namespace qv {
@@ -88,9 +90,7 @@ Areas allAreas()
 
     areas.editWorkshop = editWorkshopDetails;
 
-    areas.systemUpdates = {};
-
-    areas.localUpdate = {};
+    areas.systemUpdates = systemUpdates;
 
     return areas;
 }
@@ -99,7 +99,7 @@ Utilities allUtilities()
 {
     Utilities utilities;
 
-    utilities.changeWorkshopNo = {};
+    utilities.changeWorkshopNo = changeWorkshopNumber;
 
     utilities.packAndReindex = packAndReindex;
 
@@ -117,13 +117,13 @@ Utilities allUtilities()
         updateJobItems(app, [&app](const JobKey& start) { return pickJob(app, {}, start); });
     };
 
-    utilities.exportBaseData = {};
+    utilities.exportBaseData = exptData;
 
-    utilities.importBaseData = {};
+    utilities.importBaseData = imptData;
 
-    utilities.restore = {};
+    utilities.restore = restoreWorkshop;
 
-    utilities.backUp = {};
+    utilities.backUp = backUpWorkshop;
 
     utilities.exportLocation = {};
 
@@ -131,15 +131,15 @@ Utilities allUtilities()
 
     utilities.attachmentLocation = editAttachmentLocation;
 
-    utilities.compact = {};
+    utilities.compact = compactDatabase;
 
     utilities.importExpendedHours = importExpended;
 
     utilities.mailLocation = editMailLocation;
 
-    utilities.updateLocation = {};
+    utilities.updateLocation = checkUpdateLocation;
 
-    utilities.onlineUpdate = {};
+    utilities.onlineUpdate = onlineUpdate;
 
     utilities.accountsLocation = {};
 

@@ -25,7 +25,6 @@ struct Areas {
     Opener otherUtilities;
     Opener editWorkshop;
     Opener systemUpdates;
-    Opener localUpdate; ///< at start-up, before any workshop; it ends the program when it hands over to the updater
 };
 
 /// The forms behind the buttons of Other Utilities, page by page.

@@ -1,5 +1,6 @@
 #include "shell/main_loop.h"
 
+#include "database/backup.h"
 #include "library/attachment_files.h"
 #include "platform/forms/program.h"
 #include "platform/forms/prompts.h"
@@ -36,6 +37,7 @@ void workIn(App& app, const Areas& areas, const DtaFiles& entry)
     const QString folder = asFolder(located(entry.path));
     rememberChoice(app, entry, folder);
     MaintenanceLock::clear(folder);
+    finishAnyRestore(folder);
     if (!Workshop::existsIn(folder)) {
         if (!offerNewDatabase(app, folder))
             return;

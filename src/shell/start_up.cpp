@@ -1,12 +1,13 @@
 #include "shell/start_up.h"
 
-#include "library/texts.h"
+#include "library/program_files.h"
 #include "platform/forms/form.h"
 #include "platform/forms/program.h"
 #include "platform/os/files.h"
 #include "shell/main_loop.h"
 #include "shell/steps.h"
 #include "shell/support/support_files.h"
+#include "shell/updates.h"
 
 namespace qv {
 namespace {
@@ -23,11 +24,6 @@ void showSplash()
                                          splash.label("Version " + programRelease()), Form::Stretch()}});
     splash.every(std::chrono::seconds(2), [&splash] { splash.finish(); });
     splash.run();
-}
-
-QString handOverFile(const Places& places)
-{
-    return fileIn(places.program, systemName + ".PAR");
 }
 
 void takeHandOver(Places& places)
@@ -54,8 +50,8 @@ FileLock takeHandleFile(const Places& places)
 {
     std::optional<FileLock> handle;
     attempt([&] {
-        const QString folder = makeFolder(places.program + dosFile(places.userName));
-        handle = FileLock::take(fileIn(folder, systemName + ".HDL"), FileLock::Exclusive);
+        makeFolder(folderOf(handleFile(places)));
+        handle = FileLock::take(handleFile(places), FileLock::Exclusive);
     });
     if (!handle)
         throw Refusal("Unable to Access " + systemName + "\nIt is Probably Already Loaded\n\nLook on Your Taskbar",
@@ -74,6 +70,15 @@ void installSupportFiles(const Places& places)
              "Possible Problem");
 }
 
+void takeUpdate(App& app, bool afterUpdater)
+{
+    // Handing over again would go round for ever.
+    if (afterUpdater)
+        warn("The update in " + app.workstation.updateLocation + " could not be installed");
+    else
+        attemptAloud([&] { handOverToUpdater(app); });
+}
+
 void startUp(App& app, const QStringList& arguments)
 {
     const auto namedFolder = listFolderIn(arguments);
@@ -82,6 +87,7 @@ void startUp(App& app, const QStringList& arguments)
     showSplash();
     const MainWindow window(systemName);
 
+    const bool afterUpdater = fileExists(handOverFile(app.places));
     attemptAloud([&] { takeHandOver(app.places); });
     attemptAloud([&] { adoptFormerSettings(app.places); });
     attemptAloud([&] { app.readWorkstation(); });
@@ -89,10 +95,9 @@ void startUp(App& app, const QStringList& arguments)
     const FileLock handle = takeHandleFile(app.places);
     installSupportFiles(app.places);
 
-    const Areas areas = allAreas();
-    if (areas.localUpdate)
-        areas.localUpdate(app);
-    mainLoop(app, areas, !namedFolder);
+    if (isUpdateWaiting(app))
+        takeUpdate(app, afterUpdater);
+    mainLoop(app, allAreas(), !namedFolder);
 }
 
 } // namespace
@@ -113,11 +118,6 @@ std::optional<QString> listFolderIn(const QStringList& arguments)
         return std::nullopt;
     static const QRegularExpression quotes("^'|'$");
     return asFolder(line.mid(2).remove(quotes));
-}
-
-void writeHandOver(const Places& places)
-{
-    writeFile(handOverFile(places), nativePath(places.workshopList).toUtf8());
 }
 
 } // namespace qv

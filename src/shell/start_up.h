@@ -11,7 +11,4 @@ bool runQuernvale(const Places& places, Desktop& desktop, const QStringList& arg
 /// The folder of the workshop list, when "-P" names one.
 std::optional<QString> listFolderIn(const QStringList& arguments);
 
-/// Before the updater is started: passes the folder of the workshop list on to the next start.
-void writeHandOver(const Places& places);
-
 } // namespace qv

@@ -61,6 +61,14 @@ DtaFiles placeholderEntry(Store& list)
     });
 }
 
+void repointWorkshopEntries(Store& list, const QString& oldFolder, const QString& newFolder)
+{
+    list.updateAll(allOf<DtaFiles>(), [&](DtaFiles& entry) {
+        if (asFolder(entry.path).compare(oldFolder, Qt::CaseInsensitive) == 0)
+            entry.path = nativePath(newFolder);
+    });
+}
+
 DtaFiles changeWorkshopEntry(Store& list, const DtaFiles& edited)
 {
     if (isOnDiskette(edited.path))

@@ -28,6 +28,9 @@ DtaFiles addWorkshopEntry(Store& list, const Text<60>& desc, const Text<250>& pa
 /// The one entry that is still to be completed, added when there is none.
 DtaFiles placeholderEntry(Store& list);
 
+/// Every entry that names the old folder then names the new one.
+void repointWorkshopEntries(Store& list, const QString& oldFolder, const QString& newFolder);
+
 /// Refuses a path on a diskette drive, and a description that another entry has.
 DtaFiles changeWorkshopEntry(Store& list, const DtaFiles& edited);
 

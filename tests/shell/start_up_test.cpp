@@ -76,7 +76,7 @@ TEST_F(StartUp, AHandOverWinsOverTheCommandLineOnce)
 {
     Places before = places;
     before.workshopList = folder / "handed over/";
-    writeHandOver(before);
+    writeFile(places.program + "Quernvale.PAR", before.workshopList.toUtf8());
 
     start({"-P" + folder / "named"}).in("PICKDATA");
     EXPECT_TRUE(fileExists(before.workshopList + "QuernFiles.DBC"));

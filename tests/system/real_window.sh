@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Installs Quernvale, starts it in a real window and takes it by keyboard from nothing to the main menu, and out again.
+# Then leaves a newer program in the update folder, which the next start must install.
 # Usage: xvfb-run real_window.sh <build folder>
 set -euo pipefail
 
 scratch=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$scratch"' EXIT
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$scratch" || true' EXIT
 cmake --install "$1" --prefix "$scratch/program" >/dev/null
-HOME=$scratch XDG_DATA_HOME=$scratch/data XDG_RUNTIME_DIR=$scratch TMPDIR=$scratch QT_QPA_PLATFORM=xcb \
-    "$scratch/program/Quernvale" &
+export HOME=$scratch XDG_DATA_HOME=$scratch/data XDG_RUNTIME_DIR=$scratch TMPDIR=$scratch QT_QPA_PLATFORM=xcb
+quernvale=("$scratch/program/Quernvale" "-P$scratch/list")
+"${quernvale[@]}" &
 program=$!
 
 # Waits until another window, of that title, has the keyboard; then presses the keys.
@@ -43,3 +45,13 @@ in_window "Select WorKShop" alt+s alt+s
 in_window "Main Menu" Escape
 in_window "Exit Now" alt+y
 wait "$program"
+
+mkdir "$scratch/updates"
+{ cat "$scratch/program/Quernvale"; echo newer; } >"$scratch/updates/Quernvale"
+touch -d tomorrow "$scratch/updates/Quernvale"
+sed -i "116s|.*|$scratch/updates/\r|" "$scratch/program/Quernvale.INI"
+"${quernvale[@]}"
+in_window "Pick WorkShop" alt+s
+cmp "$scratch/updates/Quernvale" "$scratch/program/Quernvale"
+in_window "Main Menu" Escape
+in_window "Exit Now" alt+y

@@ -218,6 +218,17 @@ void eraseFile(const QString& path)
         throw unableTo("erase", path, file.errorString());
 }
 
+void eraseFolder(const QString& folder)
+{
+    if (folderExists(folder) && !QDir(located(folder)).removeRecursively())
+        throw unableTo("erase", folder, {});
+}
+
+void moveFolder(const QString& source, const QString& destination)
+{
+    replaceFile(QDir::cleanPath(source), QDir::cleanPath(destination));
+}
+
 QString makeFolder(const QString& folder)
 {
     const QString place = located(asFolder(folder));

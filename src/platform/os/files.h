@@ -53,6 +53,10 @@ void copyFile(const QString& source, const QString& destination);
 void replaceFile(const QString& source, const QString& destination);
 /// A file that is not there is no failure.
 void eraseFile(const QString& path);
+/// With all that it holds. A folder that is not there is no failure.
+void eraseFolder(const QString& folder);
+/// In one step, within its volume.
+void moveFolder(const QString& source, const QString& destination);
 /// With the folders above it. Gives the folder as it is spelt on disk.
 QString makeFolder(const QString& folder);
 

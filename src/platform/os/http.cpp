@@ -1,7 +1,6 @@
 // HTTP, through Qt's network layer.
 #include "platform/os/http.h"
 
-#include "platform/os/files.h"
 #include "platform/values/refusal.h"
 
 #include <QEventLoop>
@@ -51,15 +50,15 @@ QByteArray answerOf(QNetworkReply& reply, const HttpLimits& limits)
 
 } // namespace
 
-QByteArray httpGet(const QString& address, HttpLimits limits)
+QByteArray httpGet(const QString& address, HttpLimits limits, const HttpProgress& progress)
 {
     QNetworkAccessManager network;
-    return answerOf(*network.get(requestFor(address)), limits);
-}
-
-void httpDownload(const QString& address, const QString& path, HttpLimits limits)
-{
-    writeFile(path, httpGet(address, limits));
+    QNetworkReply* reply = network.get(requestFor(address));
+    if (progress)
+        QObject::connect(reply, &QNetworkReply::downloadProgress, [&progress](qint64 received, qint64 total) {
+            progress(received, std::max<qint64>(total, 0));
+        });
+    return answerOf(*reply, limits);
 }
 
 QByteArray httpPost(const QString& address, const FormFields& fields, HttpLimits limits)

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <chrono>
+#include <functional>
 
 namespace qv {
 
@@ -18,9 +19,10 @@ inline constexpr HttpLimits downloadLimits{std::chrono::minutes(10), 256 << 20};
 
 using FormFields = QList<std::pair<QString, QString>>;
 
-QByteArray httpGet(const QString& address, HttpLimits limits = {});
-/// The file is replaced only by a whole answer.
-void httpDownload(const QString& address, const QString& path, HttpLimits limits = downloadLimits);
+/// The total is 0 while it is not known.
+using HttpProgress = std::function<void(qint64 received, qint64 total)>;
+
+QByteArray httpGet(const QString& address, HttpLimits limits = {}, const HttpProgress& progress = {});
 /// Gives the answer's body.
 QByteArray httpPost(const QString& address, const FormFields& fields, HttpLimits limits = {});
 

@@ -2,8 +2,8 @@
 
 #include "library/accounts_files.h"
 #include "library/app_form.h"
-#include "library/opening.h"
 #include "library/printers.h"
+#include "shell/forms/system_updates.h"
 #include "shell/support/registry_files.h"
 #include "shell/templates.h"
 
@@ -76,7 +76,7 @@ private:
     {
         return inColumns({opens("Location to Check for &Updates (locally)", utilities_.updateLocation),
                           opens("Check On-line for Updates", utilities_.onlineUpdate),
-                          does("Show Modification History", [this] { showModificationHistory(); })},
+                          does("Show Modification History", [this] { showModificationHistory(app); })},
                          {});
     }
 
@@ -149,8 +149,6 @@ private:
         saveTemplates(store(), app.templatesFolder());
         warn("Saved WorkShop Settings", "Ok");
     }
-
-    void showModificationHistory() { browser(app, siteAddress(app, "/QuernvaleModLog.html")); }
 
     void readCustomers()
     {

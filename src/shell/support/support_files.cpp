@@ -1,5 +1,6 @@
 #include "shell/support/support_files.h"
 
+#include "library/program_files.h"
 #include "platform/os/files.h"
 #include "shell/steps.h"
 #include "shell/support/barcode_font.h"
@@ -7,6 +8,15 @@
 
 #include <QFontDatabase>
 #include <QUuid>
+
+// Outside any namespace, as Qt requires.
+static QByteArray carriedUpdater()
+{
+    Q_INIT_RESOURCE(updater);
+    QFile carried(":/updater");
+    carried.open(QFile::ReadOnly);
+    return carried.readAll();
+}
 
 namespace qv {
 
@@ -64,6 +74,7 @@ QString fontsFolder(const Places& places)
 
 void writeSupportFiles(const Places& places)
 {
+    attempt([&] { writeProgram(updaterProgram(places), carriedUpdater()); });
     writeWhenMissing(places.program, "WHOOSH.WAV", whoosh);
     writeWhenMissing(fontsFolder(places), fontFile, barcodeFont);
 }

@@ -20,7 +20,7 @@ struct Words : Record {
 };
 
 QString fontsFolder(const Places& places);
-/// Those of the program folder that are missing.
+/// The updater, and those others of the program folder that are missing.
 void writeSupportFiles(const Places& places);
 /// For this run. False when the font still cannot be used.
 bool registerBarcodeFont(const Places& places);

@@ -21,7 +21,7 @@ TEST(Http, PostsItsFieldsEncodedAndInOrder)
     EXPECT_TRUE(site.requests.last().endsWith("\r\n\r\nZ=a%26b%3Dc%20%2B%C3%A9&A="));
 }
 
-TEST(Http, AMissingOversizedOrLateAnswerLeavesTheFileAsItWas)
+TEST(Http, AMissingOversizedOrLateAnswerIsRefused)
 {
     const ScratchFolder scratch;
     const QString file = scratch / "update.zip";
@@ -29,13 +29,13 @@ TEST(Http, AMissingOversizedOrLateAnswerLeavesTheFileAsItWas)
     site.pages = {{"/small", QByteArray(100'000, 's')}, {"/large", QByteArray(100'001, 'l')}};
     const HttpLimits limits{.size = 100'000};
 
-    httpDownload(site.address() + "/small", file, limits);
-    EXPECT_THROW(httpDownload(site.address() + "/large", file, limits), Refusal);
-    EXPECT_THROW(httpDownload(site.address() + "/missing", file), Refusal);
+    EXPECT_TRUE(httpGet(site.address() + "/small", limits) == site.pages["/small"]);
+    EXPECT_THROW(httpGet(site.address() + "/large", limits), Refusal);
+    EXPECT_THROW(httpGet(site.address() + "/missing"), Refusal);
+    writeFile(file, "private");
     EXPECT_THROW(httpGet("file://" + file), Refusal);
     site.answers = false;
-    EXPECT_THROW(httpDownload(site.address() + "/large", file, {.time = 20ms}), Refusal);
-    EXPECT_TRUE(readFile(file) == site.pages["/small"]);
+    EXPECT_THROW(httpGet(site.address() + "/large", {.time = 20ms}), Refusal);
 }
 
 TEST(Http, HttpsNeedsATrustedCertificateAndIsNeverLeft)
