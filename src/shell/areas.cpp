@@ -7,6 +7,7 @@
 #include "jobs/pickers.h"
 #include "library/forms/calendar.h"
 #include "purchasing/purchasing.h"
+#include "quotations/quotations.h"
 #include "reports/reports.h"
 #include "settings/settings.h"
 #include "shell/forms/maintenance.h"
@@ -70,7 +71,7 @@ Areas allAreas()
 
     areas.receiptNotes = showReceipts;
 
-    areas.quotations = {};
+    areas.quotations = showQuotations;
 
     areas.ncReports = {};
 
@@ -153,7 +154,7 @@ Utilities allUtilities()
 
     utilities.machines = editMachines;
 
-    utilities.rejectionReasons = {};
+    utilities.rejectionReasons = editRejectionReasons;
 
     utilities.errorCodes = {};
 
@@ -167,7 +168,7 @@ Utilities allUtilities()
 
     utilities.branding = editBrands;
 
-    utilities.quoteNotes = {};
+    utilities.quoteNotes = editQuoteNotes;
 
     utilities.invoiceNotes = {};
 

@@ -47,7 +47,7 @@ TEST_F(QuoteAssistants, TakesTickedQuotedItemsAndRepricesChangedQuantities)
     user.press("Ok - Do It!");
     ASSERT_EQ(taken.size(), 3);
     EXPECT_EQ(taken[0].totalSell, 50);
-    EXPECT_EQ(taken[1].totalSell, 120);
+    EXPECT_EQ(taken[1].totalSell, 12.50_d);
     EXPECT_EQ(taken[2].totalSell, 120);
 }
 

@@ -3,6 +3,7 @@
 #include "library/colours.h"
 #include "library/dialogs.h"
 #include "library/lists.h"
+#include "quotations/quote_items.h"
 
 namespace qv {
 namespace {
@@ -50,14 +51,6 @@ struct AssistantKind {
     const char* numberHeading;
     bool forQuotation = false; ///< it tints the cells that can be edited, and has no buttons for the ticks
 };
-
-void workOutTotals(QrnQitem& item)
-{
-    if (!item.fixedPrice)
-        item.totalCost = item.unitCost * item.qty;
-    if (!item.fixedSell)
-        item.totalSell = item.unitSell * item.qty;
-}
 
 void workOutTotals(QrnItem& item)
 {
@@ -120,7 +113,7 @@ std::vector<QrnQitem> offerQuoted(App& app, const AssistantKind& assistant, cons
         item.flag = !item.descrip.startsWith("DECLINE TO") || (assistant.forQuotation && item.flag);
     items = offer(app, assistant, items, &QrnQitem::quoteItem, &QrnQitem::descrip);
     // Additional items are shown, but never taken.
-    std::erase_if(items, [](const QrnQitem& item) { return item.itemType != "I"; });
+    std::erase_if(items, [](const QrnQitem& item) { return item.itemType != quotedItem; });
     return items;
 }
 

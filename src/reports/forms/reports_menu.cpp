@@ -2,6 +2,7 @@
 #include "jobs/job_reports.h"
 #include "library/app_form.h"
 #include "purchasing/purchasing.h"
+#include "quotations/quotations.h"
 #include "reports/reports.h"
 
 namespace qv {
@@ -34,7 +35,7 @@ const Reports generalReports{
 const Reports analysisReports{
     {"Jobs Analysis", showJobAnalysis},
 
-    {"Quotes Analysis", nullptr},
+    {"Quotes Analysis", showQuoteAnalysis},
 
     {"NCR Analysis", nullptr},
 
