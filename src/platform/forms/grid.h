@@ -23,7 +23,8 @@ struct ColumnTraits {
     Rule<Look> look;
     std::function<void(void*)> onEdit;
     std::function<void(const void*, const void*)> store;
-    Action onHeading, afterEdit;
+    Action onHeading, onDoubleClick, afterEdit;
+    Condition ordersRows;
     QString tip;
     int width = 0;
     bool shown = true, plain = false, expands = false, atEachKey = false;
@@ -162,6 +163,10 @@ public:
     GridColumn& expands() { return this->set(traits.expands, true); }
     GridColumn& headed(std::function<QString()> heading) { return this->set(traits.heading, std::move(heading)); }
     GridColumn& onHeading(Action action) { return this->set(traits.onHeading, std::move(action)); }
+    /// The heading is blue while the rows are in this column's order.
+    GridColumn& ordersRowsWhen(Condition is) { return this->set(traits.ordersRows, std::move(is)); }
+    /// For this column's cells alone, in place of the grid's onChoose.
+    GridColumn& onDoubleClick(Action action) { return this->set(traits.onDoubleClick, std::move(action)); }
 
     static auto typed(auto rule)
     {

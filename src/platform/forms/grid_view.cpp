@@ -243,7 +243,7 @@ void GridView::clicked(int line, int column, bool twice)
     if (twice && rules.expands)
         navigate([this] { tall_ = !tall_; });
     else if (twice && !clickEdits)
-        form.handle(traits.onDoubleClick);
+        form.handle(rules.onDoubleClick ? rules.onDoubleClick : traits.onDoubleClick);
     else if (clickEdits && (twice ? cell->value.kind() != Kind::Logical && rules.field : !rules.expands || tall_))
         operate(nullptr);
 }

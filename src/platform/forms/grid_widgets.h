@@ -30,8 +30,12 @@ public:
             endInsertRows();
         }
         headings_.clear();
-        for (int column = 0; column < columnCount(); ++column)
+        orderedBy_ = -1;
+        for (int column = 0; column < columnCount(); ++column) {
             headings_ << view_.headingOf(column);
+            if (const Condition& ordersRows = view_.columns_[column].traits->ordersRows; ordersRows && ordersRows())
+                orderedBy_ = column;
+        }
         Q_EMIT headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
     }
 
@@ -49,12 +53,15 @@ public:
 
     QVariant headerData(int column, Qt::Orientation, int role) const override
     {
+        if (role == Qt::ForegroundRole && column == orderedBy_)
+            return QBrush(Qt::blue);
         return role == Qt::DisplayRole ? headings_.value(column) : QVariant();
     }
 
 private:
     GridView& view_;
     QStringList headings_;
+    int orderedBy_ = -1;
     int lines_ = 0;
 };
 
