@@ -9,6 +9,7 @@
 #include "purchasing/purchasing.h"
 #include "quotations/quotations.h"
 #include "reports/reports.h"
+#include "scheduling/scheduling.h"
 #include "settings/settings.h"
 #include "shell/forms/maintenance.h"
 #include "shell/forms/make_tables.h"
@@ -75,9 +76,9 @@ Areas allAreas()
 
     areas.ncReports = {};
 
-    areas.reschedule = {};
+    areas.reschedule = reschedule;
 
-    areas.milestone = {};
+    areas.milestone = showMilestones;
 
     areas.timesheets = showTimesheets;
 

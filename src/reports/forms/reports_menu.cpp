@@ -4,6 +4,7 @@
 #include "purchasing/purchasing.h"
 #include "quotations/quotations.h"
 #include "reports/reports.h"
+#include "scheduling/scheduling.h"
 
 namespace qv {
 namespace {
@@ -21,7 +22,7 @@ const Reports generalReports{
 
     {"Orders Report", ordersReport},
 
-    {"Machine Loading Report", nullptr},
+    {"Machine Loading Report", machineLoadingReport},
 
     {"Late Deliveries (by Job Item)", nullptr},
 
@@ -53,11 +54,11 @@ const Reports valueReports{
 };
 
 const Reports schedulingReports{
-    {"Job Schedule Report", nullptr},
+    {"Job Schedule Report", jobScheduleReport},
 
-    {"Machine Schedule Report", nullptr},
+    {"Machine Schedule Report", machineScheduleReport},
 
-    {"Machine Utilisation Report", nullptr},
+    {"Machine Utilisation Report", machineUtilisationReport},
 };
 
 const Reports numberReports{
