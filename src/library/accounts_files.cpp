@@ -22,7 +22,7 @@ constexpr RecordSizes recordSizes[] = {
     {25, 5374, 984}, {26, 5374, 986}, {27, 5374, 1026}, {29, 6270, 1028}, {30, 6312, 1134},
 };
 constexpr RecordSizes oldestSizes{0, 2945, 267};
-constexpr int version2022 = 28; // can be chosen, but its sizes are not known
+constexpr int version2022 = 28; // may have been stored, but its sizes are not known
 
 struct Place {
     int offset;

@@ -63,7 +63,7 @@ protected:
         more.push_back(Stretch());
         fillScreen();
         layOut(heading(words_.heading), Row{documents, Column(std::move(more))},
-               Buttons{endButtons(*this, documents), beneath, quit()});
+               Buttons{ends = endButtons(*this, documents), beneath, quit()});
     }
 
     /// Only these documents and those added here, by number, with the current one's notes. `more` comes before Quit.
@@ -121,6 +121,7 @@ protected:
     Control& editButton;
     Control& deleteButton;
     Control& reviewButton;
+    Item ends; ///< First and Last, once the register is laid out
 
 private:
     void addAndReview()

@@ -40,6 +40,11 @@ Form::Item workOrderBoxes(Form& form, JobPrefix& prefix, DocumentNo& jobNo, Acti
     return Form::Row(std::move(boxes));
 }
 
+Form::Item jobDisplay(Form& form, const QString& caption, JobPrefix& prefix, DocumentNo& jobNo)
+{
+    return Form::Row{form.display(caption, prefix), form.display({}, jobNo).named("Job Number")};
+}
+
 Form::Item periodBoxes(Form& form, const QString& caption, Date& from, Date& to)
 {
     return Form::Row{form.date(caption + " From", from).named("From"), form.date("To", to)};

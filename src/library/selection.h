@@ -23,6 +23,8 @@ Control& customerBox(AppForm& form, const QString& caption, CompanyRef& customer
 /// "Work Order No.": the prefix (named "Prefix"), which only shows, and the number, which is right-aligned on leaving.
 /// Given `pick`, a search button (named "Jobs") stands beside them.
 Form::Item workOrderBoxes(Form& form, JobPrefix& prefix, DocumentNo& jobNo, Action pick = {});
+/// The prefix and number of a job, which only show.
+Form::Item jobDisplay(Form& form, const QString& caption, JobPrefix& prefix, DocumentNo& jobNo);
 
 /// The boxes "From" and "To" after the caption.
 Form::Item periodBoxes(Form& form, const QString& caption, Date& from, Date& to);

@@ -2,6 +2,7 @@
 
 #include "attachments/attachments.h"
 #include "companies/companies.h"
+#include "invoicing/invoicing.h"
 #include "jobs/job_reports.h"
 #include "jobs/jobs.h"
 #include "jobs/pickers.h"
@@ -20,9 +21,9 @@
 namespace qv {
 namespace {
 
-CompanyLinks companyLinks([[maybe_unused]] App& app)
+CompanyLinks companyLinks(App& app)
 {
-    return {};
+    return {.pickSageRef = [&app](const Text<8>& current) { return pickSageRef(app, current); }};
 }
 
 PurchasingLinks purchasingLinks(App& app)
@@ -40,7 +41,7 @@ JobLinks jobLinks(App& app)
 
     links.deliveries = {};
 
-    links.invoices = {};
+    links.invoices = [&app](const QrnJob& job) { return showJobInvoices(app, job); };
 
     links.orders = [&app](const QrnJob& job) { return showJobOrders(app, purchasingLinks(app), job); };
     links.itemOrders = [&app](const QrnJob& job, const ItemNo& itemNo) {
@@ -66,7 +67,7 @@ Areas allAreas()
 
     areas.deliveryNotes = {};
 
-    areas.invoices = {};
+    areas.invoices = showInvoices;
 
     areas.purchaseOrders = [](App& app) { showOrders(app, purchasingLinks(app)); };
 
@@ -127,9 +128,9 @@ Utilities allUtilities()
 
     utilities.backUp = backUpWorkshop;
 
-    utilities.exportLocation = {};
+    utilities.exportLocation = editExportLocation;
 
-    utilities.importLocation = {};
+    utilities.importLocation = editImportLocation;
 
     utilities.attachmentLocation = editAttachmentLocation;
 
@@ -143,9 +144,9 @@ Utilities allUtilities()
 
     utilities.onlineUpdate = onlineUpdate;
 
-    utilities.accountsLocation = {};
+    utilities.accountsLocation = editAccountsLocation;
 
-    utilities.exportInvoices = {};
+    utilities.exportInvoices = [](App& app) { exportToAccounts(app, companyLinks(app)); };
 
     utilities.vatRates = editVatRates;
 
@@ -171,7 +172,7 @@ Utilities allUtilities()
 
     utilities.quoteNotes = editQuoteNotes;
 
-    utilities.invoiceNotes = {};
+    utilities.invoiceNotes = editInvoiceNotes;
 
     utilities.stockLevels = {};
 

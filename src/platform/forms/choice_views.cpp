@@ -2,9 +2,9 @@
 #include "platform/forms/form_window.h"
 #include "platform/forms/view.h"
 
-#include <QBoxLayout>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPainter>
@@ -201,15 +201,19 @@ class OptionsView : public View {
 public:
     OptionsView(FormWindow& form, Control& control) : View(form, control, new QWidget), group_(new QButtonGroup(widget))
     {
-        auto* layout = new QBoxLayout(traits.across ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom, widget);
+        auto* layout = new QGridLayout(widget);
         layout->setContentsMargins(0, 2, 0, 2);
-        layout->setSpacing(traits.across ? 10 : 4);
+        layout->setHorizontalSpacing(traits.across ? 10 : 24);
+        layout->setVerticalSpacing(4);
+        const int lines = traits.across ? 1 : traits.lines ? traits.lines : std::numeric_limits<int>::max();
         widget->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         for (const auto& choice : traits.choices()) {
             auto* option = new QRadioButton(withAccessKey(choice.code));
             option->setFocusPolicy(Qt::TabFocus);
-            group_->addButton(option, layout->count());
-            layout->addWidget(option);
+            option->setEnabled(!traits.withheld.contains(choice.code));
+            const int at = layout->count();
+            group_->addButton(option, at);
+            layout->addWidget(option, at % lines, at / lines);
         }
         QObject::connect(group_, &QButtonGroup::idClicked, [this](int at) { edited(at); });
     }

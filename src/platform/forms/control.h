@@ -127,6 +127,7 @@ struct Traits {
     bool byIndex = false, typable = false, required = false, monospaced = false, across = false, centred = false;
     bool primary = false, heading = false, quits = false, byDefault = false, whileWorking = false;
     bool compact = false, showsEnd = false;
+    QStringList withheld;
     QWidget* widget = nullptr;
 };
 
@@ -169,7 +170,7 @@ public:
     Control& tip(const QString& text) { return set(traits.tip, text); }
     Control& icon(const QString& name) { return set(traits.icon, name); }
     Control& width(int letters) { return set(traits.width, letters); }
-    /// Of a memo, list, grid, display, picture or tall button.
+    /// Of a memo, list, grid, display, picture or tall button; options go on in a further column.
     Control& lines(int count) { return set(traits.lines, count); }
     /// What one click of a spinner adds.
     Control& inStepsOf(int step) { return set(traits.step, step); }
@@ -181,6 +182,8 @@ public:
     Control& showsEnd() { return set(traits.showsEnd, true); }
     /// Options side by side.
     Control& across() { return set(traits.across, true); }
+    /// Options that are shown but cannot be chosen.
+    Control& withholding(const QStringList& names) { return set(traits.withheld, names); }
     Control& look(Look fixed)
     {
         return lookBy([fixed] { return fixed; });

@@ -27,7 +27,7 @@ struct ColumnTraits {
     Condition ordersRows;
     QString tip;
     int width = 0;
-    bool shown = true, plain = false, expands = false, atEachKey = false;
+    bool shown = true, plain = false, expands = false, expandsUnderCursor = false, atEachKey = false;
 };
 
 struct GridCell {
@@ -161,6 +161,8 @@ public:
     GridColumn& shown(bool is) { return this->set(traits.shown, is); }
     /// A double-click here switches between ordinary and tall rows.
     GridColumn& expands() { return this->set(traits.expands, true); }
+    /// Rows are tall for as long as the cell cursor is in this column.
+    GridColumn& expandsUnderCursor() { return this->set(traits.expandsUnderCursor, true); }
     GridColumn& headed(std::function<QString()> heading) { return this->set(traits.heading, std::move(heading)); }
     GridColumn& onHeading(Action action) { return this->set(traits.onHeading, std::move(action)); }
     /// The heading is blue while the rows are in this column's order.

@@ -125,7 +125,9 @@ void GridView::fitRows()
         font.setPixelSize(grid_.largeType_() ? 14 : 12);
     if (font != table_->font())
         table_->setFont(font);
-    const int height = QFontMetrics(font).height() * (tall_ ? tallLines : grid_.rowLines_) + 8;
+    const bool tall = tall_ || (isActive() && grid_.column_ < std::ssize(columns_) &&
+                                columns_[grid_.column_].traits->expandsUnderCursor);
+    const int height = QFontMetrics(font).height() * (tall ? tallLines : grid_.rowLines_) + 8;
     if (table_->verticalHeader()->defaultSectionSize() != height)
         table_->verticalHeader()->setDefaultSectionSize(height);
 

@@ -1,7 +1,7 @@
 // The forms that the lists of orders and of receipt notes open.
 #pragma once
 
-#include "library/app_form.h"
+#include "library/selection.h"
 #include "purchasing/purchasing.h"
 
 namespace qv {
@@ -34,8 +34,6 @@ void receiptDetails(App& app, const QrnReceipt& note);
 
 Control& companiesButton(AppForm& form, const PurchasingLinks& links);
 Control& printedMarker(Form& form, Condition isPrinted);
-/// The prefix and number of a job, which only show.
-Form::Item jobDisplay(Form& form, const QString& caption, JobPrefix& prefix, DocumentNo& jobNo);
 /// What an entry in a job item's box stands for: its number in three digits, or blank.
 QString asItemNo(const QString& entry);
 

@@ -1,6 +1,6 @@
 #include "shell/forms/other_utilities.h"
 
-#include "library/accounts_files.h"
+#include "invoicing/invoicing.h"
 #include "library/app_form.h"
 #include "library/printers.h"
 #include "shell/forms/system_updates.h"
@@ -152,13 +152,7 @@ private:
 
     void readCustomers()
     {
-        {
-            Progress progress(readingSalesCaption);
-            getSageSales(app, [&progress](const QString&) {
-                progress.step();
-                return true;
-            });
-        }
+        readAccountsCustomers(app);
         warn("Read Accounts", "Done");
     }
 
