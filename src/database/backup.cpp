@@ -118,7 +118,13 @@ void restoreArchive(Workshop& workshop, const ExclusiveUse&, const QString& arch
 
     eraseFolder(workshop.folder() + restoring);
     moveFolder(extracted, workshop.folder() + restoring);
-    moveIntoPlace(workshop.folder());
+    try {
+        moveIntoPlace(workshop.folder());
+    } catch (const Refusal& refusal) {
+        throw RestoreUnfinished(
+            refusal.message() +
+            "\n\nThe restore is not complete. It will be finished when this WorkShop is next opened.");
+    }
 }
 
 void finishAnyRestore(const QString& folder)

@@ -15,8 +15,13 @@ using FileProgress = std::function<void(const QString& name, int place, int coun
 /// cannot take the place of a good back-up.
 QString makeArchive(Workshop& workshop, const ExclusiveUse&, const Text<10>& code, const FileProgress& progress = {});
 
+/// The next opening will carry the restore through, and would wipe out any work done before then.
+struct RestoreUnfinished : Refusal {
+    using Refusal::Refusal;
+};
+
 /// Nothing is touched until the whole archive has been extracted and its container found sound. The workshop has to be
-/// opened again afterwards.
+/// opened again afterwards, also after RestoreUnfinished.
 void restoreArchive(Workshop& workshop, const ExclusiveUse&, const QString& archive, const FileProgress& progress = {});
 
 /// Before a workshop is opened: completes a restore that was cut off after it had begun to replace files.

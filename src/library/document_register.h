@@ -6,16 +6,10 @@
 #pragma once
 
 #include "library/dialogs.h"
+#include "library/forms/stepping_back.h"
 #include "library/output_buttons.h"
 
 namespace qv {
-
-/// After a row has been deleted from a grid over this range: to the row before it, or to the first.
-template <class R> void stepBackFrom(Grid<R>& grid, Store& store, const Range<R>& range, const R& deleted)
-{
-    const auto before = store.page(range.reversed(), {&deleted}, 1);
-    before.empty() ? grid.goToFirst() : grid.goTo(before.front());
-}
 
 struct RegisterWords {
     QString form;

@@ -11,7 +11,9 @@ namespace qv {
 
 QString handleFile(const Places& places)
 {
-    return fileIn(places.program + dosFile(places.userName), systemName + ".HDL");
+    // Where programs have no extension, a user can bear the name of one.
+    const QString folder = places.program + dosFile(places.userName);
+    return fileIn(fileExists(folder) ? folder + '_' : folder, systemName + ".HDL");
 }
 
 QString handOverFile(const Places& places)

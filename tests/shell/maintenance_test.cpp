@@ -103,6 +103,23 @@ TEST_F(Maintenance, ARestoreThatWasCutOffIsFinishedAtTheNextOpening)
     EXPECT_FALSE(folderExists(shop + "Restoring"));
 }
 
+TEST_F(Maintenance, NoWorkIsDoneWhileARestoreIsUnfinished)
+{
+    writeFile(shop + "OPERATIVES.DBF", "as backed up");
+    utility("Back-Up Data").press("Search").picks(disc);
+    backUp().escape().press("Restore Data");
+    eraseFile(shop + "OPERATIVES.DBF");
+    const QString inTheWay = makeFolder(shop + "OPERATIVES.DBF");
+    restore().sees("The restore is not complete");
+    ASSERT_TRUE(user.isDone());
+
+    start();
+    select("SHOP").sees("Unable to write").in("PICKDATA");
+    eraseFolder(inTheWay);
+    select("SHOP").in("MENUMAIN");
+    EXPECT_EQ(readFile(shop + "OPERATIVES.DBF"), "as backed up");
+}
+
 TEST_F(Maintenance, BaseDataGoesIntoAnotherWorkshopWhichKeepsItsIdentity)
 {
     const QString second = listWorkshop("TWO").folder();

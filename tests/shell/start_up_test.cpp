@@ -65,6 +65,13 @@ TEST_F(StartUp, AUserRunsOneCopyAtATime)
     start().in("PICKDATA");
 }
 
+TEST_F(StartUp, AUserMayBearTheProgramsName)
+{
+    writeFile(places.programFile("Quernvale"), "the program");
+    places.userName = "quernvale";
+    start().in("PICKDATA");
+}
+
 TEST(CommandLine, OnlyALeadingPNamesTheListsFolder)
 {
     EXPECT_EQ(listFolderIn({"-pS:\\SHOP\\LISTS"}), "S:/SHOP/LISTS/");

@@ -1,3 +1,4 @@
+#include "library/program_files.h"
 #include "library/texts.h"
 #include "platform/os/files.h"
 #include "shell/support/barcode_font.h"
@@ -5,6 +6,7 @@
 #include "support/printers.h"
 #include "support/scratch_folder.h"
 
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
@@ -43,6 +45,19 @@ TEST_F(SupportFiles, OneThatIsThereIsLeftAndOneThatCannotBeWrittenIsSkipped)
     writeFile(places.program + "FONTS", "in the way");
     writeSupportFiles(places);
     EXPECT_EQ(readFile(fileIn(places.program, "WHOOSH.WAV")), "the shop's own");
+}
+
+TEST_F(SupportFiles, TheUpdaterIsReplacedOnlyWhenItDiffers)
+{
+    const QString updater = updaterProgram(places);
+    writeProgram(updater, "an older one");
+    writeSupportFiles(places);
+    ASSERT_NE(readFile(updater), "an older one");
+
+    const QDateTime longAgo({2020, 1, 1}, {12, 0});
+    writeProgram(updater, readFile(updater), longAgo);
+    writeSupportFiles(places);
+    EXPECT_EQ(QFileInfo(updater).lastModified(), longAgo);
 }
 
 TEST_F(SupportFiles, WordListsAreFoundBySound)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "library/app_form.h"
+#include "library/forms/stepping_back.h"
 #include "library/lookups/parameters.h"
 
 namespace qv {
@@ -9,12 +10,8 @@ namespace qv {
 /// The row before it in the grid's `range` becomes current, or the new first row.
 template <class R> void deleteFromList(Store& store, Grid<R>& grid, const Range<R>& range, const R& row)
 {
-    const auto before = store.page(range.reversed(), {&row}, 1);
     store.erase(row);
-    if (before.empty())
-        grid.goToFirst();
-    else
-        grid.goTo(before.front());
+    stepBackFrom(grid, store, range, row);
 }
 
 /// The "Default" tick, which at most one row of the range has.

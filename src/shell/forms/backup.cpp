@@ -130,7 +130,15 @@ private:
             return;
 
         const ExclusiveUse exclusive(app.workshop());
-        restoreArchive(app.workshop(), exclusive, archiveInFolder(), showing("Unzipping :%1..."));
+        try {
+            restoreArchive(app.workshop(), exclusive, archiveInFolder(), showing("Unzipping :%1..."));
+        } catch (const RestoreUnfinished& unfinished) {
+            warn(unfinished.message());
+            endProgram();
+        } catch (const Refusal&) {
+            message.clear();
+            throw;
+        }
         rememberFolder();
         say("Restore Completed");
         endProgram();

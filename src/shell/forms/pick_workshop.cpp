@@ -49,8 +49,8 @@ private:
     {
         const auto editing = [this] { return !browsing_(); };
         return Column{
-            Fields{text("Description", shown_.desc).upper().width(46).readOnlyWhen(browsing_),
-                   Row{text("Data Path", shown_.path).width(46).tidied(withLastSeparator).readOnlyWhen(browsing_),
+            Fields{text("Description", shown_.desc).upper().width(78).readOnlyWhen(browsing_),
+                   Row{text("Data Path", shown_.path).width(78).tidied(withLastSeparator).readOnlyWhen(browsing_),
                        pictureButton("search", "Choose Folder", [this] { chooseFolder(); }).shownWhen(editing)},
                    Buttons{primary("&Save", [this] { save(); }).shownWhen(editing),
                            button("&Abandon Changes", [this] { abandon(); }).shownWhen(editing)}},

@@ -48,7 +48,7 @@ public:
         select_ = &primary("&Select WorkShop", [this] { select(); }).shownWhen(isSaved);
         layOut(heading("WorkShop Selection Menu"), label([this] { return message_; }).named("Message"),
                Fields{text("WorkShop No.", code_).upper().tidied(workshopCode).readOnlyWhen(isSaved),
-                      text("Title", title_).upper().readOnlyWhen(isSaved)},
+                      text("Title", title_).upper().width(96).readOnlyWhen(isSaved)},
                Buttons{primary("&Save WorkShop Details", [this] { save(); }).shownWhen([this] { return !isSaved_; }),
                        button("&Edit WorKShop Details", edit).shownWhen(isSaved).enabled(editor && !app.isViewOnly()),
                        *select_, quit([this] { leave(); })});

@@ -6,6 +6,7 @@
 #include "shell/support/barcode_font.h"
 #include "shell/support/whoosh.h"
 
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QUuid>
 
@@ -32,6 +33,14 @@ void writeWhenMissing(const QString& folder, const QString& name, QByteArray (*b
         if (const QString path = fileIn(makeFolder(folder), name); !fileExists(path))
             writeFile(path, bytes());
     });
+}
+
+/// Another user of the program folder may be running it, so it is replaced only when it differs.
+void writeUpdater(const QString& path)
+{
+    const QByteArray carried = carriedUpdater();
+    if (!fileExists(path) || !QFileInfo(path).isExecutable() || readFile(path) != carried)
+        writeProgram(path, carried);
 }
 
 bool hasBarcodeFont()
@@ -74,7 +83,7 @@ QString fontsFolder(const Places& places)
 
 void writeSupportFiles(const Places& places)
 {
-    attempt([&] { writeProgram(updaterProgram(places), carriedUpdater()); });
+    attempt([&] { writeUpdater(updaterProgram(places)); });
     writeWhenMissing(places.program, "WHOOSH.WAV", whoosh);
     writeWhenMissing(fontsFolder(places), fontFile, barcodeFont);
 }
