@@ -8,6 +8,7 @@
 #include "jobs/pickers.h"
 #include "library/forms/calendar.h"
 #include "purchasing/purchasing.h"
+#include "quality/quality.h"
 #include "quotations/quotations.h"
 #include "reports/reports.h"
 #include "scheduling/scheduling.h"
@@ -50,7 +51,10 @@ JobLinks jobLinks(App& app)
 
     links.consignments = {};
 
-    links.ncrs = {};
+    links.ncrs = [&app](const QrnJob& job) {
+        showJobNcrs(app, job.job());
+        return JobKey();
+    };
 
     links.pickStock = {};
 
@@ -75,7 +79,7 @@ Areas allAreas()
 
     areas.quotations = showQuotations;
 
-    areas.ncReports = {};
+    areas.ncReports = showNcrs;
 
     areas.reschedule = reschedule;
 
@@ -158,7 +162,7 @@ Utilities allUtilities()
 
     utilities.rejectionReasons = editRejectionReasons;
 
-    utilities.errorCodes = {};
+    utilities.errorCodes = editErrorCodes;
 
     utilities.qaFormNumbers = editQaFormNumbers;
 

@@ -2,6 +2,7 @@
 #include "jobs/job_reports.h"
 #include "library/app_form.h"
 #include "purchasing/purchasing.h"
+#include "quality/quality.h"
 #include "quotations/quotations.h"
 #include "reports/reports.h"
 #include "scheduling/scheduling.h"
@@ -30,7 +31,7 @@ const Reports generalReports{
 
     {"Late Receipts", nullptr},
 
-    {"Corrective Actions Register", nullptr},
+    {"Corrective Actions Register", correctiveActionRegister},
 };
 
 const Reports analysisReports{
@@ -38,9 +39,9 @@ const Reports analysisReports{
 
     {"Quotes Analysis", showQuoteAnalysis},
 
-    {"NCR Analysis", nullptr},
+    {"NCR Analysis", ncrAnalysis},
 
-    {"Complaint Analysis", nullptr},
+    {"Complaint Analysis", complaintAnalysis},
 
     {"Work in Progress Analysis", nullptr},
 
