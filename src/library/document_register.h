@@ -21,6 +21,7 @@ struct RegisterWords {
     QString remove;
     QString review = "&Review Details";
     QString deleteQuestion;
+    QString notes = "Notes / Comments / Description";
 };
 
 template <class R> class DocumentRegister : public AppForm {
@@ -68,7 +69,7 @@ protected:
         std::ranges::stable_sort(listed_, std::less(), number_);
         documents.over(listed_);
         layOut(heading(words_.heading), documents.lines(9),
-               Column{display("Notes / Comments / Description", documents.shows(&R::notes)).lines(4)},
+               Column{display(words_.notes, documents.shows(&R::notes)).lines(4)},
                Buttons{addButton, editButton, deleteButton, reviewButton, Stretch(), more, quit()});
     }
 

@@ -30,11 +30,11 @@ Control& customerBox(AppForm& form, const QString& caption, CompanyRef& customer
     });
 }
 
-Form::Item workOrderBoxes(Form& form, JobPrefix& prefix, DocumentNo& jobNo, Action pick)
+Form::Item workOrderBoxes(Form& form, JobPrefix& prefix, DocumentNo& jobNo, Action pick, Action left)
 {
     const QString caption = "Work Order No.";
     Form::Item::List boxes{form.display(caption, prefix).named("Prefix"),
-                           form.text({}, jobNo).named(caption).upper().rightAligned()};
+                           form.text({}, jobNo).named(caption).upper().rightAligned().onLeave(std::move(left))};
     if (pick)
         boxes.push_back(form.pictureButton("search", "Jobs", std::move(pick)));
     return Form::Row(std::move(boxes));
@@ -48,6 +48,15 @@ Form::Item jobDisplay(Form& form, const QString& caption, JobPrefix& prefix, Doc
 Form::Item periodBoxes(Form& form, const QString& caption, Date& from, Date& to)
 {
     return Form::Row{form.date(caption + " From", from).named("From"), form.date("To", to)};
+}
+
+void takePickedJob(Form& form, const std::optional<QrnJob>& picked, JobPrefix& prefix, DocumentNo& jobNo)
+{
+    // A job raised under an earlier prefix keeps it, so the customer's present one would name another job.
+    if (picked)
+        prefix = picked->prefix;
+    jobNo = picked ? picked->jobNo : DocumentNo();
+    form.focus(jobNo);
 }
 
 void ReportForm::layOutSelection(const Item& selection, Item::List buttons)

@@ -22,7 +22,10 @@ Control& customerBox(AppForm& form, const QString& caption, CompanyRef& customer
 
 /// "Work Order No.": the prefix (named "Prefix"), which only shows, and the number, which is right-aligned on leaving.
 /// Given `pick`, a search button (named "Jobs") stands beside them.
-Form::Item workOrderBoxes(Form& form, JobPrefix& prefix, DocumentNo& jobNo, Action pick = {});
+/// Given `pick`, a search button (named "Jobs") stands beside them. `left` runs on leaving the number.
+Form::Item workOrderBoxes(Form& form, JobPrefix& prefix, DocumentNo& jobNo, Action pick = {}, Action left = {});
+/// Takes the result of a job picker into those boxes. Without a job the number becomes blank and the prefix stays.
+void takePickedJob(Form& form, const std::optional<QrnJob>& picked, JobPrefix& prefix, DocumentNo& jobNo);
 /// The prefix and number of a job, which only show.
 Form::Item jobDisplay(Form& form, const QString& caption, JobPrefix& prefix, DocumentNo& jobNo);
 

@@ -17,6 +17,7 @@
 #include "shell/forms/make_tables.h"
 #include "shell/forms/other_utilities.h"
 #include "shell/forms/system_updates.h"
+#include "shipping/shipping.h"
 #include "shopfloor/shopfloor.h"
 
 namespace qv {
@@ -31,7 +32,7 @@ PurchasingLinks purchasingLinks(App& app)
 {
     PurchasingLinks links{.companies = companyLinks(app)};
 
-    links.consignments = {};
+    links.consignments = [&app](const QrnOrder& order) { showOrderConsignments(app, order); };
 
     return links;
 }
@@ -49,7 +50,10 @@ JobLinks jobLinks(App& app)
         return showItemOrders(app, purchasingLinks(app), job, itemNo);
     };
 
-    links.consignments = {};
+    links.consignments = [&app](const QrnJob& job) {
+        showJobConsignments(app, job);
+        return JobKey();
+    };
 
     links.ncrs = [&app](const QrnJob& job) {
         showJobNcrs(app, job.job());
@@ -87,7 +91,7 @@ Areas allAreas()
 
     areas.timesheets = showTimesheets;
 
-    areas.consignments = {};
+    areas.consignments = showConsignments;
 
     areas.companies = [](App& app) { showCompanies(app, companyLinks(app)); };
 
@@ -117,7 +121,7 @@ Utilities allUtilities()
     utilities.changeOrderSupplier = changeOrderSupplier;
     utilities.approvalPassCode = editApprovalPassCode;
 
-    utilities.commercialInvoices = {};
+    utilities.commercialInvoices = showCommercialInvoices;
 
     utilities.exportScanner = runScanner;
     utilities.updateJobItems = [](App& app) {
@@ -182,7 +186,7 @@ Utilities allUtilities()
 
     utilities.cocNotes = {};
 
-    utilities.currencies = {};
+    utilities.currencies = editCurrencies;
 
     utilities.orderNotes = editOrderNotes;
 
