@@ -76,6 +76,14 @@ struct ItemKey {
     auto operator<=>(const ItemKey&) const = default;
 };
 
+/// A part number with its revision.
+struct PartKey {
+    Text<40> clientDrg;
+    Text<2> revNo;
+
+    std::array<Value, 2> parts() const { return {clientDrg, revNo}; }
+};
+
 /// The base of a record that names a job.
 template <class R> struct JobRecord : Record {
     JobKey job() const { return {row().prefix, row().jobNo}; }

@@ -79,7 +79,8 @@ public:
     bool jitemRenumbOk = false; ///< job items may be renumbered during this run
     QString temporaryPrinter;   ///< chosen in the printer dialog, until the workstation's own is selected again
     QString lastPdfFolder;
-    Text<3> initials; ///< of whoever last started an operation
+    Text<3> initials;      ///< of whoever last started an operation
+    PartKey lastStockPart; ///< as the stock list last showed it, or an item's dialog last picked it
 
     Date today() const { return clock.today(); }
     const QString& userName() const { return places.userName; }

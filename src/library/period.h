@@ -22,6 +22,12 @@ struct Period {
 
     /// What the reports of work that is due start with: from the first of the month before last to a week ahead.
     static Period dueAround(Date today) { return {firstDay(today).plusMonths(-2), today + 7}; }
+    /// What the reports of work that is done start with: last month until the 9th, then this month so far.
+    static Period latestMonth(Date today)
+    {
+        const Date first = firstDay(today);
+        return today.day() < 10 ? Period{first.plusMonths(-1), first - 1} : Period{first, today};
+    }
 };
 
 } // namespace qv

@@ -2,6 +2,7 @@
 
 #include "attachments/attachments.h"
 #include "companies/companies.h"
+#include "deliveries/deliveries.h"
 #include "invoicing/invoicing.h"
 #include "jobs/job_reports.h"
 #include "jobs/jobs.h"
@@ -41,7 +42,7 @@ JobLinks jobLinks(App& app)
 {
     JobLinks links;
 
-    links.deliveries = {};
+    links.deliveries = [&app](const QrnJob& job) { return showJobDeliveries(app, job); };
 
     links.invoices = [&app](const QrnJob& job) { return showJobInvoices(app, job); };
 
@@ -60,7 +61,7 @@ JobLinks jobLinks(App& app)
         return JobKey();
     };
 
-    links.pickStock = {};
+    links.pickStock = [&app](const Text<40>& part, const Text<2>& revNo) { return pickStock(app, {part, revNo}); };
 
     return links;
 }
@@ -73,7 +74,7 @@ Areas allAreas()
 
     areas.jobRegister = [](App& app) { showJobs(app, jobLinks(app)); };
 
-    areas.deliveryNotes = {};
+    areas.deliveryNotes = [](App& app) { showDeliveries(app); };
 
     areas.invoices = showInvoices;
 
@@ -172,7 +173,7 @@ Utilities allUtilities()
 
     utilities.deliveryCopies = editDeliveryCopies;
 
-    utilities.stockLocations = {};
+    utilities.stockLocations = editStockLocations;
 
     utilities.standardOperations = editStandardOperations;
 
@@ -182,9 +183,9 @@ Utilities allUtilities()
 
     utilities.invoiceNotes = editInvoiceNotes;
 
-    utilities.stockLevels = {};
+    utilities.stockLevels = [](App& app) { showStock(app, jobLinks(app)); };
 
-    utilities.cocNotes = {};
+    utilities.cocNotes = editCocNotes;
 
     utilities.currencies = editCurrencies;
 

@@ -56,7 +56,7 @@ public:
         layOutWith(Row{choice("Customer", job.nameRef, customers(store())).typable().upper().required().onLeave([this] {
                            fillFromCustomer();
                        }),
-                       button("Stock", forStock)},
+                       button("Stock", forStock).insteadOfEntry()},
                    text({}, job.jobNo).upper().rightAligned(),
                    primary("&Save New Job & Enter Details", [this] { save(); }));
         focus(job.nameRef);

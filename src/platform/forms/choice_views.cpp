@@ -160,8 +160,9 @@ public:
         list().setItemDelegate(columns_);
         list().setMinimumSize(roomFor(list(), traits.width ? traits.width : 36),
                               20 * (traits.lines ? traits.lines : 8));
-        QObject::connect(&list(), &QListWidget::currentItemChanged, [this](QListWidgetItem* item) {
-            if (item)
+        // Not the current item: a list makes its first one current merely by getting the cursor.
+        QObject::connect(&list(), &QListWidget::itemSelectionChanged, [this] {
+            for (const QListWidgetItem* item : list().selectedItems())
                 edited(item->data(codeRole).toString());
         });
     }

@@ -126,7 +126,7 @@ struct Traits {
     int width = 0, lines = 0, least = 0, most = 0, step = 1;
     bool byIndex = false, typable = false, required = false, monospaced = false, across = false, centred = false;
     bool primary = false, heading = false, quits = false, byDefault = false, whileWorking = false;
-    bool compact = false, showsEnd = false;
+    bool compact = false, showsEnd = false, insteadOfEntry = false;
     QStringList withheld;
     QWidget* widget = nullptr;
 };
@@ -192,6 +192,8 @@ public:
 
     /// The button that Enter presses. Without one, Enter moves to the next field.
     Control& byDefault() { return set(traits.byDefault, true); }
+    /// A button that fills a box itself, and so is not held back by what the box lacks.
+    Control& insteadOfEntry() { return set(traits.insteadOfEntry, true); }
     /// Stays usable during Form::carryOn.
     Control& whileWorking() { return set(traits.whileWorking, true); }
 

@@ -242,7 +242,8 @@ bool FormWindow::moveTo(View& view)
         return true;
     View* const from = active_;
     // A leave handler that put the cursor somewhere itself has the last word, unless a button is waiting to act.
-    if (!leave(view.traits.quits) || (active_ != from && active_ != &view && view.traits.type != Traits::Button)) {
+    if (!leave(view.traits.quits || view.traits.insteadOfEntry) ||
+        (active_ != from && active_ != &view && view.traits.type != Traits::Button)) {
         refresh(false);
         return false;
     }

@@ -1,4 +1,5 @@
 // The Reports menu: five pages of buttons, each of which opens a report's selection form.
+#include "deliveries/deliveries.h"
 #include "jobs/job_reports.h"
 #include "library/app_form.h"
 #include "purchasing/purchasing.h"
@@ -17,7 +18,7 @@ struct Report {
 using Reports = std::vector<Report>;
 
 const Reports generalReports{
-    {"Deliveries Report", nullptr},
+    {"Deliveries Report", deliveriesReport},
 
     {"Jobs Report", showJobsReport},
 
@@ -25,9 +26,9 @@ const Reports generalReports{
 
     {"Machine Loading Report", machineLoadingReport},
 
-    {"Late Deliveries (by Job Item)", nullptr},
+    {"Late Deliveries (by Job Item)", lateDeliveriesReport},
 
-    {"Late Deliveries (Job Level)", nullptr},
+    {"Late Deliveries (Job Level)", lateJobDeliveriesReport},
 
     {"Late Receipts", nullptr},
 
