@@ -1,5 +1,7 @@
 #include "jobs/job_analysis.h"
 
+#include "platform/values/checks.h"
+
 namespace qv {
 
 DEFINE_TABLE(TmpJanal, "TMPJANAL", TMPJANAL_FIELDS, TMPJANAL_TAGS)
@@ -67,6 +69,16 @@ TmpJanal summaryOf(Store& store, const QrnJob& job)
 }
 
 } // namespace
+
+QrnJob requireJobAskedFor(Store& store, const CompanyRef& customer, const JobKey& job)
+{
+    require(customer, "You must complete a Customer Reference");
+    require(job.jobNo, "You must complete a Job Number");
+    const auto found = store.find<QrnJob>(job);
+    if (!found)
+        refuseAt(job.jobNo, "No Details Of Specified Job Found");
+    return *found;
+}
 
 JobAnalysis analyseJob(Store& store, const QrnJob& job)
 {

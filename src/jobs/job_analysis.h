@@ -63,6 +63,9 @@ struct JobAnalysis {
     Decimal purchaseCost;
 };
 
+/// The job that a report's boxes name. Refuses, at the box concerned, when one is blank or there is no such job.
+QrnJob requireJobAskedFor(Store& store, const CompanyRef& customer, const JobKey& job);
+
 JobAnalysis analyseJob(Store& store, const QrnJob& job);
 
 /// The jobs' own rows, with the value in totalCost, the hours in actHours and the purchase cost in totalOrd.

@@ -21,7 +21,6 @@ Control& supplierBox(AppForm& form, const QString& caption, CompanyRef& supplier
 Control& customerBox(AppForm& form, const QString& caption, CompanyRef& customer, JobPrefix& prefix);
 
 /// "Work Order No.": the prefix (named "Prefix"), which only shows, and the number, which is right-aligned on leaving.
-/// Given `pick`, a search button (named "Jobs") stands beside them.
 /// Given `pick`, a search button (named "Jobs") stands beside them. `left` runs on leaving the number.
 Form::Item workOrderBoxes(Form& form, JobPrefix& prefix, DocumentNo& jobNo, Action pick = {}, Action left = {});
 /// Takes the result of a job picker into those boxes. Without a job the number becomes blank and the prefix stays.

@@ -3,23 +3,10 @@
 #include "deliveries/delivery_reports.h"
 #include "library/forms/late_report_form.h"
 #include "library/lists.h"
+#include "library/report_preview.h"
 
 namespace qv {
 namespace {
-
-/// Given a summary layout, that is shown in place of the rows.
-void previewFound(ReportForm& form, Printout found, const QString& summaryLayout = {})
-{
-    if (!form.carryOn())
-        return;
-    if (found.rows.empty())
-        refuse("Nothing To Report", "Nothing Extracted");
-    if (!summaryLayout.isEmpty()) {
-        found.layout = summaryLayout;
-        found.rows.assign(1, {});
-    }
-    print(form.app, Output::Preview, found);
-}
 
 class PrnDeliveries : public ReportForm {
 public:
@@ -49,8 +36,12 @@ public:
         : LateReportForm(app, name, "Late Deliveries Report (" + level + ")", customers(app.store()))
     {
         const auto report = [this, gather, summaryLayout] {
-            previewFound(*this, gather(store(), selection, job, [this] { return carryOn(); }),
-                         summaryOnly ? summaryLayout : QString());
+            Printout found = gather(store(), selection, job, [this] { return carryOn(); });
+            if (summaryOnly && !found.rows.empty()) {
+                found.layout = summaryLayout;
+                found.rows.assign(1, {});
+            }
+            previewFound(*this, found);
         };
         const QString caption = "Work Order No.";
         layOutLate(

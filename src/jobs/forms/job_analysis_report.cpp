@@ -31,17 +31,13 @@ public:
 private:
     void analyse()
     {
-        require(customer, "You must complete a Customer Reference");
-        require(job.jobNo, "You must complete a Job Number");
-        const auto found = store().find<QrnJob>(job);
-        if (!found)
-            refuseAt(job.jobNo, "No Details Of Specified Job Found");
-        const JobAnalysis analysis = analyseJob(store(), *found);
+        const QrnJob found = requireJobAskedFor(store(), customer, job);
+        const JobAnalysis analysis = analyseJob(store(), found);
         print(app, Output::Preview,
               {.layout = "PRNJOBANAL",
                .rows = rowsOf(analysis.rows),
                .values = {{"WON", job.shown()},
-                          {"CURRENCY", found->currency},
+                          {"CURRENCY", found.currency},
                           {"TOTALVALUE", analysis.value},
                           {"LABOURCOST", analysis.labourCost},
                           {"PURCHASECOST", analysis.purchaseCost},

@@ -5,6 +5,7 @@
 #include "purchasing/purchasing.h"
 #include "quality/quality.h"
 #include "quotations/quotations.h"
+#include "reports/forms/report_forms.h"
 #include "reports/reports.h"
 #include "scheduling/scheduling.h"
 
@@ -19,52 +20,37 @@ using Reports = std::vector<Report>;
 
 const Reports generalReports{
     {"Deliveries Report", deliveriesReport},
-
     {"Jobs Report", showJobsReport},
-
     {"Orders Report", ordersReport},
-
     {"Machine Loading Report", machineLoadingReport},
-
     {"Late Deliveries (by Job Item)", lateDeliveriesReport},
-
     {"Late Deliveries (Job Level)", lateJobDeliveriesReport},
-
-    {"Late Receipts", nullptr},
-
+    {"Late Receipts", prnLateReceipts},
     {"Corrective Actions Register", correctiveActionRegister},
 };
 
 const Reports analysisReports{
     {"Jobs Analysis", showJobAnalysis},
-
     {"Quotes Analysis", showQuoteAnalysis},
-
     {"NCR Analysis", ncrAnalysis},
-
     {"Complaint Analysis", complaintAnalysis},
-
-    {"Work in Progress Analysis", nullptr},
-
-    {"Detailed Job Costing", nullptr},
-
-    {"Management Reporting", nullptr},
+    {"Work in Progress Analysis", prnWorkInProgress},
+    {"Detailed Job Costing", prnJobCosting},
+    {"Management Reporting", prnManagementReporting},
 };
 
 const Reports valueReports{
-    {"Order Value Report", nullptr},
+    {"Order Value Report", prnJobValue},
 };
 
 const Reports schedulingReports{
     {"Job Schedule Report", jobScheduleReport},
-
     {"Machine Schedule Report", machineScheduleReport},
-
     {"Machine Utilisation Report", machineUtilisationReport},
 };
 
 const Reports numberReports{
-    {"&Serial / Tag / Log Numbers Report", nullptr},
+    {"&Serial / Tag / Log Numbers Report", prnLogNumbers},
 };
 
 class Rept01 : public AppForm {
@@ -88,7 +74,7 @@ private:
         constexpr size_t perColumn = 4;
         Item::List columns[2];
         for (const Report& report : reports) {
-            const Action open = report.open ? Action([this, report] { report.open(app); }) : Action();
+            const auto open = [this, report] { report.open(app); };
             columns[columns[0].size() == perColumn].push_back(button(report.caption, open).lines(2));
         }
         return Tiles(2, {Column(columns[0]), Column(columns[1])});

@@ -1,0 +1,184 @@
+#include "reports/costing.h"
+
+#include "library/lookups/documents.h"
+
+namespace qv {
+namespace {
+
+struct CostRow {
+    ItemKey item; ///< without an item number for what was ordered against the job itself
+    Text<30> machine;
+    Money orders;
+    Money actHours;
+    Text<100> batchInv;
+    Money orderVal;
+    int orderFlag = 0;
+    Money labourVal; ///< hours, not money
+    int labourFlag = 0;
+};
+
+Sheet sheetOf(const std::vector<CostRow>& rows, Itemising itemising)
+{
+    QStringList headings{"PREFIX", "JOBNO", "ITEMNO", "ORDERS", "ACTHOURS", "BATCHINV"};
+    if (itemising.orders)
+        headings += {"ORDERVAL", "ORDERFLAG"};
+    if (itemising.hours)
+        headings += {"LABOURVAL", "LABOURFLAG", "MACHINE"};
+    Sheet sheet(headings);
+    for (const CostRow& row : rows) {
+        Sheet::Row cells{row.item.job.prefix, row.item.job.jobNo, row.item.itemNo,
+                         row.orders,          row.actHours,       row.batchInv};
+        if (itemising.orders)
+            cells.insert(cells.end(), {row.orderVal, row.orderFlag});
+        if (itemising.hours)
+            cells.insert(cells.end(), {row.labourVal, row.labourFlag, row.machine});
+        sheet.add(std::move(cells));
+    }
+    return sheet;
+}
+
+class Coster {
+public:
+    /// Without a closing date every item and order line counts.
+    Coster(Store& store, Itemising itemising, std::optional<Date> closingDate)
+        : store_(store), itemising_(itemising), closingDate_(closingDate)
+    {
+    }
+
+    /// The job's own row comes with the first of its items that counts. False when none does.
+    bool addItemsOf(const JobKey& job)
+    {
+        bool started = false;
+        for (const QrnItem& item : store_.rows(QrnItem::byKey(job).reading(&QrnItem::qty, &QrnItem::machine))) {
+            itemText_ = doing = (item.prefix.padded() + item.jobNo).trimmed() + " : " + item.itemNo;
+            if (closingDate_ && item.qty <= invoiced(item.item()))
+                continue;
+            if (!std::exchange(started, true) && !item.itemNo.isBlank())
+                addOrders({job}, item.machine);
+            addHours(addOrders(item.item(), item.machine));
+        }
+        return started;
+    }
+
+    /// Adds the row with its itemised order lines, and gives its place.
+    size_t addOrders(const ItemKey& item, const Text<30>& machine)
+    {
+        const size_t place = rows_.size();
+        rows_.push_back({item, machine});
+        for (const QrnOitem& line : store_.rows(QrnOitem::byItem(item))) {
+            if (closingDate_ && received(line) != line.qty)
+                continue;
+            rows_[place].orders += line.totalCost;
+            if (itemising_.orders)
+                rows_.push_back({.item = item,
+                                 .machine = machine,
+                                 .batchInv = describe(line),
+                                 .orderVal = line.totalCost,
+                                 .orderFlag = 1});
+        }
+        return place;
+    }
+
+    Costing result()
+    {
+        CostRow totals;
+        for (const CostRow& row : rows_) {
+            totals.orders += row.orders;
+            totals.actHours += row.actHours;
+        }
+        rows_.insert(rows_.begin(), totals);
+        return {sheetOf(rows_, itemising_), totals.orders, totals.actHours};
+    }
+
+    QString doing;
+
+private:
+    /// Whenever they were worked.
+    void addHours(size_t place)
+    {
+        const auto route =
+            QrnRout::byKey(rows_[place].item).reading(&QrnRout::actHours, &QrnRout::desc, &QrnRout::machine);
+        for (const QrnRout& operation : store_.rows(route)) {
+            rows_[place].actHours += operation.actHours;
+            if (itemising_.hours && operation.actHours > 0)
+                rows_.push_back({.item = operation.item(),
+                                 .machine = operation.machine,
+                                 .batchInv = operation.desc,
+                                 .labourVal = operation.actHours,
+                                 .labourFlag = 1});
+        }
+    }
+
+    QString describe(const QrnOitem& line)
+    {
+        return line.orderNo.padded() + ' ' + line.orderItem.padded() + ' ' +
+               getNameRefByOrderNo(store_, line.orderNo).padded() + ' ' + line.notes;
+    }
+
+    /// By the closing date, less what had been credited.
+    Decimal invoiced(const ItemKey& item)
+    {
+        Decimal qty;
+        for (const QrnBitem& line : store_.rows(QrnBitem::byItem(item).reading(&QrnBitem::qty))) {
+            doing = itemText_ + " Bill " + line.billNo;
+            const auto bill =
+                store_.first(QrnBill::byKey(line.billNo).reading(&QrnBill::dateRaised, &QrnBill::billType));
+            if (bill && bill->dateRaised <= *closingDate_)
+                qty = bill->billType == "C" ? qty - line.qty : qty + line.qty;
+        }
+        return larger(qty, 0);
+    }
+
+    /// By the closing date.
+    Decimal received(const QrnOitem& ordered)
+    {
+        Decimal qty;
+        for (const QrnRitem& line : store_.rows(QrnRitem::byOrder(ordered.orderNo, ordered.orderItem))) {
+            if (line.item() != ordered.item())
+                continue;
+            if (!line.itemNo.isBlank())
+                doing = itemText_ + " Receipt " + line.receiptNo;
+            const auto note = store_.first(QrnReceipt::byKey(line.receiptNo).reading(&QrnReceipt::dateRaised));
+            if (note && note->dateRaised <= *closingDate_)
+                qty += line.qty;
+        }
+        return qty;
+    }
+
+    Store& store_;
+    Itemising itemising_;
+    std::optional<Date> closingDate_;
+    std::vector<CostRow> rows_;
+    QString itemText_;
+};
+
+} // namespace
+
+Costing workInProgressCosting(Store& store, const WorkInProgressSelection& selection, Itemising itemising,
+                              const ReportWatcher& watcher)
+{
+    Coster coster(store, itemising, selection.closingDate);
+    const auto examine = [&](const QrnJob& job) {
+        const bool ignored = selection.ignoreInvoiced && job.comments.contains("INVOICED IN SAGE", Qt::CaseInsensitive);
+        if (job.status != "S" && job.dateRaised >= selection.openingDate && !ignored)
+            coster.addItemsOf(job.job());
+    };
+    store.each(QrnJob::byKey().reading(&QrnJob::status, &QrnJob::dateRaised, &QrnJob::comments), examine,
+               [&] { return watcher(coster.doing); });
+    watcher(coster.doing);
+    return coster.result();
+}
+
+Costing jobCosting(Store& store, const QrnJob& job, Itemising itemising, const ReportWatcher& watcher)
+{
+    Coster coster(store, itemising, std::nullopt);
+    const ItemKey jobItself{job.job()};
+    store.read([&] {
+        if (job.status != "S" && !coster.addItemsOf(job.job()) && store.any(QrnOitem::byItem(jobItself)))
+            coster.addOrders(jobItself, {});
+    });
+    watcher(coster.doing);
+    return coster.result();
+}
+
+} // namespace qv
