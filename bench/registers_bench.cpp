@@ -82,7 +82,8 @@ void opens(benchmark::State& state, const Opener& open)
     state.counters["peak_MB"] = peakMemory();
 }
 
-#define REGISTER(name, opener) BENCHMARK_CAPTURE(opens, name, opener.name)->Iterations(30)->Unit(benchmark::kMillisecond)
+#define REGISTER(name, opener)                                                                                         \
+    BENCHMARK_CAPTURE(opens, name, opener.name)->Iterations(30)->Unit(benchmark::kMillisecond)
 REGISTER(jobRegister, allAreas());
 REGISTER(quotations, allAreas());
 REGISTER(purchaseOrders, allAreas());

@@ -1,5 +1,6 @@
 // Back-up, restore, base data, renumbering and the purge, as the user meets them.
 #include "database/backup.h"
+#include "database/renumbering.h"
 #include "library/administrator.h"
 #include "platform/os/zip.h"
 #include "sample/sample.h"
@@ -14,7 +15,8 @@ struct Maintenance : RunTest {
     Maintenance()
     {
         clock.set(sampleToday);
-        makeSampleWorkshop(shop, 12);
+        // A code that cannot turn up by chance in the scratch folder's name.
+        renumberWorkshop(makeSampleWorkshop(shop, 12).store(), "QV", "QV_1");
         listEntry("SHOP", shop);
     }
 
@@ -32,9 +34,9 @@ struct Maintenance : RunTest {
         return Workshop(in.isEmpty() ? shop : in).store().count(allOf<R>());
     }
 
-    const QString shop = folder / "QV/";
+    const QString shop = folder / "QV_1/";
     const QString disc = makeFolder(folder / "disc");
-    const QString archive = disc + "QV(Quernvale).ZIP";
+    const QString archive = disc + "QV_1(Quernvale).ZIP";
 };
 
 TEST_F(Maintenance, WhatWasBackedUpComesBackAfterARestore)

@@ -55,9 +55,10 @@ private:
 
     void mangle(QByteArray& input)
     {
-        static const QByteArrayList words = QByteArray("0|-1|0.0001|255|65536|2147483648|99999999999999999999999999|1e308|"
-                                                       "\xff\xff\xff\x7f|\r\n|../|{|}|(|[]|null|/0|&#0;|XFD1048577")
-                                                .split('|');
+        static const QByteArrayList words =
+            QByteArray("0|-1|0.0001|255|65536|2147483648|99999999999999999999999999|1e308|"
+                       "\xff\xff\xff\x7f|\r\n|../|{|}|(|[]|null|/0|&#0;|XFD1048577")
+                .split('|');
         const auto isWord = [&](qsizetype at) { return at < input.size() && std::isalnum(uchar(input[at])); };
         // Headers are at the front, and say most.
         qsizetype at = below(below(3) ? input.size() : std::min<qsizetype>(input.size(), 64));

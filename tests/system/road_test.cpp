@@ -38,7 +38,10 @@ struct Road : RunTest {
         for (const auto& [ref, type] : {std::pair("ACME", "C"), std::pair("STEEL", "S")}) {
             user.press("Add").type("Ref. Code", ref).type("Name", ref + QString(" Ltd"));
             user.choose("Customer / Supplier", type).type("Invoice Address", "1 Mill Lane").type("Contact", "Pat");
-            user.press("Copy Invoice Address").type("Stamp. Detail", "None").type("Contract Revw", "None").type("Currency", "GBP");
+            user.press("Copy Invoice Address")
+                .type("Stamp. Detail", "None")
+                .type("Contract Revw", "None")
+                .type("Currency", "GBP");
             user.press("Save").in("COMPANY");
         }
         user.escape();
@@ -49,7 +52,10 @@ struct Road : RunTest {
         user.press("Quotations").press("Add Quote").answer("existing Quotation", No).type("Customer", "acme");
         user.type("Cust. Enquiry Ref.", "RFQ 118").type("Lead Time", "3 weeks").type("Quote Reviewed By", "Sam");
         user.press("Save New").answer("Save New Quotation", Yes);
-        user.type("Qty.", 2).type("Unit Of Measure", "each").type("Description", "Drive shaft").type("Our Lead Time", 5);
+        user.type("Qty.", 2)
+            .type("Unit Of Measure", "each")
+            .type("Description", "Drive shaft")
+            .type("Our Lead Time", 5);
         user.type("Matl. Spec", "EN8").type("Part / Dwg", "DS-1").type("Anticipated Delivery", "1 week");
         user.type("Revision", "A").type("Size", "40 x 300").type("Sell Price", 150);
         user.press("Save Item").answer("Create Routing", Yes).grid().type("Op No.", "1");
@@ -67,7 +73,12 @@ struct Road : RunTest {
         user.press("Modify Item").grid("Serial").type("Serial", "sn-1").selectRow(1).type("Serial", "sn-2");
         user.press("Save").in("JOBLIST");
 
-        user.press("Orders").press("Add Order").type("Supplier", "steel").type("Brand", "qv").type("Item No.", "1").tick("None");
+        user.press("Orders")
+            .press("Add Order")
+            .type("Supplier", "steel")
+            .type("Brand", "qv")
+            .type("Item No.", "1")
+            .tick("None");
         user.press("Save New Order").answer("Save New Order Now", Yes).press("Add Item");
         user.type("Qty.", 2).type("Unit Of Measure", "each").type("Date Reqd.", today + 1).type("Price", 30);
         user.press("Save New Item and Stop").escape().escape().escape();
@@ -96,7 +107,8 @@ struct Road : RunTest {
         user.press("Invoices").press("Add Invoice").press("Save New Invoice").answer("Carriage charge", No);
         user.answer("Save New Invoice Now", Yes);
         user.press("Mark All Delivered").press("Ok").answer("Create 1 Items", Yes).escape();
-        EXPECT_THAT(user.press("Preview").readsPreview(), AllOf(HasSubstr("SN-1, SN-2"), HasSubstr("Total GBP 360.00")));
+        EXPECT_THAT(user.press("Preview").readsPreview(),
+                    AllOf(HasSubstr("SN-1, SN-2"), HasSubstr("Total GBP 360.00")));
         EXPECT_EQ(user.escape().grid("Jobs").cell("Status"), "Invoiced");
 
         user.escape().press("Delivery Notes").press("Certificate").type("QA Manager", "R. Okafor").press("Print");
@@ -113,7 +125,8 @@ struct Road : RunTest {
         user.press("Save").press("Location of Sage Accounts Data").press("...").picks(package.folder).press("Save");
         user.turnTo("Libraries").turnTo("Sage").press("Export Invoices to Sage");
         user.press("Export to SAGE").sees("Export Completed to :").escape();
-        EXPECT_THAT(readFile(outside + "quernvale20240515.csv").toStdString(), HasSubstr("\"A-77\",300.00,\"T1\",60.00"));
+        EXPECT_THAT(readFile(outside + "quernvale20240515.csv").toStdString(),
+                    HasSubstr("\"A-77\",300.00,\"T1\",60.00"));
     }
 
     void recordAFault()
@@ -141,7 +154,7 @@ struct Road : RunTest {
         user.press("Other Utilities").press("Back-Up Data").press("Search").picks(outside).press("Back-Up Data");
         user.answer("Back-Up this project", Yes).sees("Removable Disc").escape().escape();
         user.press("Job Register").press("Edit Job").type("Contact", "Nobody").press("Save Changes");
-        user.answer("Save Changes", Yes).escape();
+        user.answer("A-77", Yes).answer("Save Changes", Yes).escape();
         user.press("Other Utilities").press("Restore Data").press("Restore Data").press("Ok");
         EXPECT_TRUE(user.answer("Restore Data from Back-up", Yes).isDone());
     }

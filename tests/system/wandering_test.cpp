@@ -60,7 +60,8 @@ protected:
 TEST_P(Wandering, NeverReachesTheErrorHandler)
 {
     const QStringList asked = qEnvironmentVariable("QUERNVALE_WANDER", "0,1500").split(',');
-    const auto sights = User().wanders([this] { runFromTheMainMenu(); }, asked.first().toUInt() * 3 + GetParam(), asked.last().toInt());
+    const auto sights =
+        User().wanders([this] { runFromTheMainMenu(); }, asked.first().toUInt() * 3 + GetParam(), asked.last().toInt());
     std::cout << "Met " << sights.forms.size() << " forms: " << sights.forms.join(' ').toStdString() << '\n';
     EXPECT_EQ(sights.deadButtons.join('\n').toStdString(), "");
     app.closeWorkshop();
