@@ -204,7 +204,7 @@ private:
     std::mt19937 random_;
     int stepsOutside_ = 0;
     QStringList trail_;
-    QHash<QString, int> presses_;
+    std::map<QString, int> presses_;
 };
 
 User::Sights User::wanders(const std::function<void()>& program, unsigned seed, int steps)

@@ -8,6 +8,8 @@ scratch=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$scratch" || true' EXIT
 cmake --install "$1" --prefix "$scratch/program" >/dev/null
 export HOME=$scratch XDG_DATA_HOME=$scratch/data XDG_RUNTIME_DIR=$scratch TMPDIR=$scratch QT_QPA_PLATFORM=xcb
+echo leak:libdbus >"$scratch/not-ours"
+export LSAN_OPTIONS=suppressions=$scratch/not-ours
 quernvale=("$scratch/program/Quernvale" "-P$scratch/list")
 "${quernvale[@]}" &
 program=$!
@@ -43,7 +45,7 @@ in_window "Are you sure" alt+y
 in_window "Updating Database Structure" Return
 in_window "Select WorKShop" alt+s alt+s
 in_window "Main Menu" Escape
-in_window "Exit Now" alt+y
+in_window "Exit Now" y
 wait "$program"
 
 mkdir "$scratch/updates"

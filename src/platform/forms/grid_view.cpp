@@ -173,6 +173,11 @@ void GridView::fitColumns()
             elastic.push_back(column);
     }
     int spare = table_->viewport()->width() - std::reduce(widths.begin(), widths.end());
+    // A little air for every column comes first.
+    const int air = std::clamp(spare / (2 * count), 0, ui::roomFor(*table_, 4));
+    for (int& width : widths)
+        width += air;
+    spare -= air * count;
     if (spare > 0 && elastic.empty()) {
         elastic.resize(count);
         std::iota(elastic.begin(), elastic.end(), 0);

@@ -55,10 +55,22 @@ public:
     {
         if (role == Qt::ForegroundRole && column == orderedBy_)
             return QBrush(Qt::blue);
+        if (role == Qt::TextAlignmentRole)
+            return int(sideOf(column) | Qt::AlignVCenter);
         return role == Qt::DisplayRole ? headings_.value(column) : QVariant();
     }
 
 private:
+    /// A heading stands over what its cells show.
+    Qt::Alignment sideOf(int column) const
+    {
+        const auto& [traits, entry] = view_.columns_[column];
+        const Kind kind = view_.grid_.page_.empty() ? entry->type.kind : view_.cell(0, column).value.kind();
+        if (traits->type != ui::ColumnTraits::Values || kind == Kind::Logical)
+            return Qt::AlignHCenter;
+        return kind == Kind::Number ? Qt::AlignRight : Qt::AlignLeft;
+    }
+
     GridView& view_;
     QStringList headings_;
     int orderedBy_ = -1;

@@ -21,13 +21,22 @@ public:
         : Form(ui::promptName, title), pressed(int(captions.size()) - 1)
     {
         static const char* const signs[] = {"warning", "information", "question", "stop"};
-        Item::List buttons;
-        for (int at = 0; at < captions.size(); ++at) {
-            const auto press = [this, at] {
+        const auto pressing = [this](int at) {
+            return [this, at] {
                 pressed = at;
                 finish();
             };
-            Control& control = at == pressed ? cancel(captions[at], press) : button(captions[at], press);
+        };
+        // With nothing to type into, an access key needs no Alt.
+        std::map<int, Action> keys;
+        for (int at = 0; at < captions.size(); ++at)
+            if (captions[at].startsWith('&'))
+                keys[captions[at][1].toUpper().unicode()] = pressing(at);
+
+        Item::List buttons;
+        for (int at = 0; at < captions.size(); ++at) {
+            Control& control = at == pressed ? cancel(captions[at], pressing(at)) : button(captions[at], pressing(at));
+            control.traits.onKeys = keys;
             buttons.push_back(control.width(9));
             if (at == preferred)
                 focus(control);
