@@ -14,6 +14,8 @@ Scope scopeOf(const NamedValues& row, Rows rows)
     return {.row = &row, .rows = rows, .rowFirst = true};
 }
 
+constexpr double tallestRepeatedHeader = 12; // mm
+
 /// One pass of a layout's bands over the rows.
 class BandRun {
 public:
@@ -88,6 +90,9 @@ private:
         const Scope atStart = scopeOf(rows.front(), rows);
         Block header = composer_.compose(group.header, atStart, pages_.room());
         header.gapAbove = std::max(header.gapAbove, isFirst && !group.headings ? 0 : mm(1.5));
+        const Block outerHeaders = groupHeaders_;
+        if (header.height <= mm(tallestRepeatedHeader))
+            groupHeaders_.append(header);
         pages_.setScope({&rows.front(), rows_});
         pages_.placeWithNext(std::move(header));
         if (group.headings && !headingsComeUnderAGroup(level + 1))
@@ -99,6 +104,8 @@ private:
         const Scope atEnd = scopeOf(rows.back(), rows);
         if (group.totalLabel)
             pages_.place(table_->totals(evaluator_.text(*group.totalLabel, atEnd), &before));
+        groupHeaders_ = outerHeaders;
+        repeatGroupHeaders();
         if (group.headings)
             pages_.repeatOnNewPages({});
         flow(group.footer, atEnd);
@@ -110,7 +117,20 @@ private:
             const Scope scope = scopeOf(row, rows);
             pages_.setScope({&row, rows_});
             pages_.place(table_->line(scope, composer_.compose(layout_.detail, scope, pages_.room())));
+            // Not before the first row, which takes the headers with it if it starts a page.
+            if (&row == &rows.front())
+                repeatGroupHeaders();
         }
+    }
+
+    /// A page that goes on with a group says which, beneath the column headings.
+    void repeatGroupHeaders()
+    {
+        if (headingsComeUnderAGroup(0))
+            return;
+        Block repeated = headings_;
+        repeated.append(groupHeaders_);
+        pages_.repeatOnNewPages(std::move(repeated));
     }
 
     /// Places a band's elements one by one, so that a page breaks between them rather than through one.
@@ -153,6 +173,7 @@ private:
     Paginator pages_;
     std::optional<Table> table_;
     Block headings_;
+    Block groupHeaders_; ///< of the groups that are open
 };
 
 /// Made smaller until it fits; what still does not is left off rather than printed on the next label.

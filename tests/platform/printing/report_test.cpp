@@ -78,6 +78,15 @@ TEST(Report, EveryPageHasItsHeadingsAndNumberAndNoneEndsOnAGroupHeader)
     EXPECT_EQ(all.count("Number"), std::ssize(pages));
 }
 
+TEST(Report, APageThatGoesOnWithAGroupRepeatsItsHeader)
+{
+    EXPECT_THAT(pagesOf(R"json({
+        "groups": [{"by": "GROUP", "header": "Group {GROUP}"}],
+        "table": [["Number", "{N}", "h150"]]})json",
+                        {numbered(3, 2)}),
+                ElementsAre("Number\nGroup 1\n1", "Number\nGroup 1\n2", "Number\nGroup 2\n3"));
+}
+
 TEST(Report, ACellTallerThanThePageFlowsOnWithoutLosingALine)
 {
     QStringList words;
