@@ -69,12 +69,12 @@ TEST_F(CalendarForm, QuittingKeepsAnEmptyDateEmpty)
     EXPECT_EQ(picked, Date());
 }
 
-TEST_F(CalendarForm, ARightClickTogglesADayOffWhichTheEditorWillNotTake)
+TEST_F(CalendarForm, ARightClickOrTheMenuKeyTogglesADayOffWhichTheEditorWillNotTake)
 {
     user.opens([this] { editDaysOff(app); }).click("27", Qt::RightButton);
     EXPECT_TRUE(app.workingDays().isDayOff({2024, 5, 27}));
     EXPECT_FALSE(user.canUse("Ok"));
-    user.click("27", Qt::RightButton);
+    user.key(Qt::Key_Menu);
     EXPECT_TRUE(user.canUse("Ok"));
     user.press("25");
     EXPECT_FALSE(user.canUse("Ok"));

@@ -1,4 +1,5 @@
 #include "library/colours.h"
+#include "library/item_renumbering.h"
 #include "shopfloor/history.h"
 #include "shopfloor_test.h"
 
@@ -7,6 +8,7 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::Field;
 using testing::Not;
 
 class ItemRouteTest : public ShopFloorTest {
@@ -143,6 +145,18 @@ TEST_F(ItemRouteTest, AFullRouteAndAVanishedItemAreRefused)
     openRoute().press("Insert Operation").sees("999 operations", "Only 999 allowed");
     store().erase(item);
     user.press("Save & Return").sees("no longer exists").in("SHOWROUT");
+}
+
+TEST_F(ItemRouteTest, TheRouteFollowsAnItemThatIsMovedWhileItIsEdited)
+{
+    const QrnItem other = addItem(job);
+    addOn("", "Turn");
+    addOperation(other, "Grind");
+    openRoute().grid().type("Operation", "Turn and bore");
+    swapItems(store(), job.job(), item.itemNo, other.itemNo);
+    user.press("Save & Return");
+
+    EXPECT_THAT(all<QrnRout>(), ElementsAre(Field(&QrnRout::desc, "Grind"), Field(&QrnRout::desc, "Turn and bore")));
 }
 
 TEST(OperationHistory, OnlyLinesThatKeepTheColumnsAreCompletions)

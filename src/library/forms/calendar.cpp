@@ -54,13 +54,15 @@ private:
 
     Control& dayCell(int cell)
     {
+        const auto toggleThis = [this, cell] { toggleDayOff(dayIn(cell)); };
         return button({}, [this, cell] { click(cell); })
             .captioned([this, cell] { return QString("%1").arg(dayIn(cell).day(), 2); })
             .compact()
             .shownWhen([this, cell] { return !dayIn(cell).isEmpty(); })
             .lookBy([this, cell] { return lookOf(dayIn(cell)); })
             .onEnter([this, cell] { choose(dayIn(cell)); })
-            .onRightClick([this, cell] { toggleDayOff(dayIn(cell)); })
+            .onRightClick(toggleThis)
+            .onKey(Qt::Key_Menu, toggleThis)
             .onKey(Qt::Key_Home, [this] { choose(app.today()); })
             .onKey(Qt::Key_PageDown, monthsOn(1))
             .onKey(Qt::Key_PageUp, monthsOn(-1))

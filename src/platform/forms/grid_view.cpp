@@ -25,6 +25,14 @@ QString inTwoLines(QString heading)
     return best < 0 ? heading : heading.replace(best, 1, '\n');
 }
 
+/// A text that wraps needs room only for the longest piece that cannot be broken.
+int roomNeeded(const QFontMetrics& metrics, const QString& text, bool wraps)
+{
+    const QString measured = text.left(widestLetters);
+    return wraps ? metrics.boundingRect({0, 0, 1, 0}, Qt::TextWordWrap, ui::breakableAtHyphens(measured)).width()
+                 : metrics.horizontalAdvance(measured);
+}
+
 QString textOf(QWidget& editor)
 {
     const auto* memo = dynamic_cast<ui::MemoBox*>(&editor);
@@ -106,9 +114,8 @@ void GridView::update()
             for (size_t column = 0; column < columns_.size(); ++column)
                 if (const auto& cell = line.cells[column];
                     columns_[column].traits->type == ui::ColumnTraits::Values && cell.value.kind() != Kind::Logical)
-                    widest_[column] =
-                        std::max(widest_[column], metrics.horizontalAdvance(cell.text.left(widestLetters)) *
-                                                      (cell.look.bold ? 11 : 10) / 10);
+                    widest_[column] = std::max(widest_[column], roomNeeded(metrics, cell.text, wraps(int(column))) *
+                                                                    (cell.look.bold ? 11 : 10) / 10);
         model_->reset();
         showScrollBar();
     }
@@ -150,6 +157,12 @@ bool GridView::isElastic(int column) const
                          : widest_[column] > ui::roomFor(*table_, 18));
 }
 
+/// In rows of several lines, a column that was given its width breaks a long text rather than growing for it.
+bool GridView::wraps(int column) const
+{
+    return grid_.rowLines_ > 1 && columns_[column].traits->width;
+}
+
 int GridView::naturalWidth(int column) const
 {
     const auto& [rules, entry] = columns_[column];
@@ -186,7 +199,8 @@ void GridView::fitColumns()
     int sharing = int(elastic.size());
     for (const int column : elastic) {
         const int heading = table_->fontMetrics().horizontalAdvance(headingOf(column)) + cellMargins;
-        const int least = std::min(widths[column], std::max(ui::roomFor(*table_, 22), heading));
+        const int text = wraps(column) ? widest_[column] + cellMargins : ui::roomFor(*table_, 22);
+        const int least = std::min(widths[column], std::max(text, heading));
         const int share = std::max(spare / sharing--, least - widths[column]);
         widths[column] += share;
         spare -= share;

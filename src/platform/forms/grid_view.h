@@ -46,6 +46,7 @@ private:
     void closeEditor();
     int naturalWidth(int column) const;
     bool isElastic(int column) const;
+    bool wraps(int column) const;
 
     GridBase& grid_;
     const std::vector<ui::ColumnRef> columns_;

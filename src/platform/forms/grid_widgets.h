@@ -8,10 +8,21 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QStyledItemDelegate>
 #include <QTableView>
 
 namespace qv {
+namespace ui {
+
+/// Qt would keep "15/05/2024-12:00" in one piece.
+inline QString breakableAtHyphens(QString text)
+{
+    static const QRegularExpression betweenDigits("(?<=\\d)-(?=\\d)");
+    return text.replace(betweenDigits, "-\u200B");
+}
+
+} // namespace ui
 
 class GridView::Model : public QAbstractTableModel {
 public:
@@ -48,7 +59,8 @@ public:
         const auto& column = *view_.columns_[at.column()].traits;
         if (role == Qt::ToolTipRole && !column.tip.isEmpty())
             return column.tip;
-        return role == Qt::DisplayRole && has(at) ? view_.cell(at.row(), at.column()).text : QVariant();
+        const bool givesText = role == Qt::DisplayRole || (role == Qt::ToolTipRole && view_.wraps(at.column()));
+        return givesText && has(at) ? view_.cell(at.row(), at.column()).text : QVariant();
     }
 
     QVariant headerData(int column, Qt::Orientation, int role) const override
@@ -129,7 +141,7 @@ private:
             const QRect room = option.rect.adjusted(6, 4, -5, -2);
             const int side = cell.value.kind() == Kind::Number ? Qt::AlignRight : Qt::AlignLeft;
             if (room.height() >= 2 * option.fontMetrics.height())
-                painter.drawText(room, side | Qt::TextWordWrap, QString(cell.text).remove('\r'));
+                painter.drawText(room, side | Qt::TextWordWrap, ui::breakableAtHyphens(cell.text).remove('\r'));
             else
                 painter.drawText(
                     room, side, painter.fontMetrics().elidedText(cell.text.simplified(), Qt::ElideRight, room.width()));

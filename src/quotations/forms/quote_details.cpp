@@ -98,6 +98,7 @@ void editQuoteRoute(App& app, const QrnQitem& item)
         route = routeFrom(numberStandardOperations(app, "PICKQROUT"), blank);
 
     RouteEditor<QrnQrout> editor(app, "SHOWQROUT", blank, std::move(route));
+    editor.rows.width(136);
     editor.addEstimateColumns("99.99",
                               [](QrnQrout& operation, const QrnPm& picked) { operation.machine = picked.descrip; });
     editor.edit([&](std::vector<QrnQrout> edited) {

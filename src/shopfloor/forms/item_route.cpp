@@ -13,10 +13,12 @@ public:
     ShowRout(App& running, const QrnRout& blank, std::vector<QrnRout> operations)
         : RouteEditor(running, "SHOWROUT", blank, std::move(operations))
     {
+        // With each stamp's time beneath its date, all the columns fit a small screen.
+        rows.rowLines(2);
         rows.colouredBy([](const QrnRout& operation) { return ritemColor(operation.complTime); });
         rows.column("2nd Line", &QrnRout::desc2).editableWhen(&QrnRout::doubleHgt).width(10).lookBy(secondLineLook);
-        entry("Act. Hrs", &QrnRout::actHours).mask("99999.99");
-        entry("Rate", &QrnRout::rate).mask("999.99");
+        entry("Act. Hrs", &QrnRout::actHours).mask("99999.99").width(5);
+        entry("Rate", &QrnRout::rate).mask("999.99").width(5);
         addEstimateColumns("99999.99", takeMachineAndRate);
         stampColumn("With Workshop", &QrnRout::wshopTime, &QrnRout::wshopDate);
         stampColumn("Started", &QrnRout::startTime, &QrnRout::startDate);
@@ -53,7 +55,7 @@ private:
 
     GridColumn<QrnRout>& stampColumn(const QString& heading, Text<5> QrnRout::*time, Date QrnRout::*date)
     {
-        return rows.column(heading, [=](const QrnRout& row) { return timeStamp(row.*time, row.*date); });
+        return rows.column(heading, [=](const QrnRout& row) { return timeStamp(row.*time, row.*date); }).width(9);
     }
 
     Item buttonsFor(const OperationStamp& stamp)
@@ -102,6 +104,19 @@ std::vector<QrnRout> copiedRoute(Store& store, const std::optional<QrnItem>& sou
     return route;
 }
 
+/// By the item's row, not its number: another workstation may have moved it while the editor was open.
+void saveItemRoute(Store& store, const QrnItem& owner, std::vector<QrnRout> route)
+{
+    store.write([&] {
+        const auto stored = store.reread(owner);
+        if (!stored)
+            throw Vanished();
+        for (QrnRout& operation : route)
+            operation.setItem(stored->item());
+        saveRoute(store, QrnRout::byKey(stored->item()), std::move(route));
+    });
+}
+
 } // namespace
 
 QrnRout operationCopiedTo(const ItemKey& item, QrnRout operation)
@@ -121,6 +136,7 @@ QrnRout operationCopiedTo(const ItemKey& item, QrnRout operation)
 void editItemRoute(App& app, const ItemKey& item, const std::function<std::optional<QrnItem>()>& pickItemToCopy)
 {
     Store& store = app.store();
+    const auto owner = store.require<QrnItem>(item);
     const QrnRout blank = operationCopiedTo(item, {});
     auto route = store.rows(QrnRout::byKey(item));
     if (route.empty())
@@ -128,14 +144,8 @@ void editItemRoute(App& app, const ItemKey& item, const std::function<std::optio
                     ? copiedRoute(store, pickItemToCopy(), item)
                     : routeFrom(numberStandardOperations(app, "PICKROUT"), blank);
 
-    const auto save = [&](const std::vector<QrnRout>& edited) {
-        store.write([&] {
-            store.require<QrnItem>(item);
-            saveRoute(store, QrnRout::byKey(item), edited);
-        });
-    };
     ShowRout editor(app, blank, std::move(route));
-    editor.edit(save, editor.details());
+    editor.edit([&](const std::vector<QrnRout>& edited) { saveItemRoute(store, owner, edited); }, editor.details());
 }
 
 } // namespace qv

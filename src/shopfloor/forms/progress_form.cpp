@@ -22,7 +22,7 @@ public:
                 entry.duration = durationBetween(fromTime, entry.time);
         };
         Item dateRow = dateBox(*this, app, "Date", entry.date);
-        dateRow.children.push_back(button("Clear", [this] { entry.date = {}; }));
+        dateRow.children.insert(dateRow.children.end() - 1, button("Clear", [this] { entry.date = {}; }).compact());
         layOut(Fields{operativeBox(*this, app, entry.operative), dateRow,
                       Row{text("Time", entry.time).mask("99:99").onLeave(followTime),
                           display("From", fromTime).shown(!from.isBlank()), Stretch()},

@@ -37,7 +37,7 @@ public:
     {
         entry("Ext. Supply", &Op::extSupply).afterEdit([this] { rows.goToNextColumn(); });
         entry("Est. Days", &Op::leadDays).mask("99.99");
-        entry("Est. Hrs", &Op::leadHours).mask(hoursMask);
+        entry("Est. Hrs", &Op::leadHours).mask(hoursMask).width(5);
         entry("Machine", &Op::machine).upper().width(14);
         rows.buttons("search", "Select Machine", [this, takeMachine](Op& operation) {
             if (const auto picked = pickMachine(app, operation.machine); picked && !picked->descrip.isBlank())
