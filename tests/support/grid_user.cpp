@@ -14,7 +14,8 @@ QStringList GridUser::headings() const
     QStringList headings;
     for (int column = 0; column < grid.table().model()->columnCount(); ++column) {
         const QString tip = grid.table().model()->index(0, column).data(Qt::ToolTipRole).toString();
-        headings << (tip.isEmpty() ? grid.headingOf(column).simplified() : tip);
+        const QString heading = grid.headingOf(column).simplified();
+        headings << (heading.isEmpty() ? tip : heading);
     }
     return headings;
 }
