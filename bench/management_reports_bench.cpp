@@ -19,6 +19,10 @@ struct Shop {
         app.clock.set(sampleToday);
         app.openWorkshop(makeSampleWorkshop(folder.filePath("SHOP"), jobs).folder());
         app.selectWorkshop(app.store().get(QrnPj::byKey()));
+        // The sample's suppliers are never late, which would leave that report without pages.
+        const auto lastYears = QrnOitem::byKey().where(&QrnOitem::dateReqd, Is::AtLeast, sampleToday - 365);
+        app.store().updateAll(lastYears.where(&QrnOitem::orderItem, "001"),
+                              [](QrnOitem& line) { line.dateReqd = line.dateReqd - 7; });
     }
 
     QTemporaryDir folder;

@@ -8,6 +8,7 @@ namespace qv {
 namespace {
 
 using testing::ElementsAre;
+using testing::Field;
 using testing::HasSubstr;
 
 struct Quality : FormTest {
@@ -128,6 +129,7 @@ TEST_F(Quality, AJobsListKeepsWhatWasAddedThereUntilItCloses)
     addRow("N", 1, [&](QrnNcr& row) { row.setJob(job); });
     const auto open = [&]() -> User& { return user.opens([&] { showJobNcrs(app, job); }).in("JOBNCR"); };
     EXPECT_FALSE(open().has("PDF"));
+    EXPECT_THAT(user.grid().cell("W.O.N").toStdString(), testing::MatchesRegex("ACM +1"));
     user.press("Add C.A. Request").press("Save").sees("You Must Complete the Problem");
     user.type("2. Problem", "Late paperwork").press("Save").answer("Save New C.Action", Yes);
     EXPECT_THAT(user.grid().column("Type"), ElementsAre("C", "N"));
@@ -145,6 +147,17 @@ TEST_F(Quality, LongTextsFlowOverPages)
     });
     EXPECT_THAT(opens(showNcrs).press("Preview").readsPreview(),
                 AllOf(HasSubstr("Page 2 of"), HasSubstr("Sleeved at last")));
+}
+
+TEST_F(Quality, PrintAsksForAPrinterAndPdfOnlyWhileNoneIsSet)
+{
+    addRow("C", 1);
+    opens(showNcrs).press("Print").in("PRINTER").press("OK");
+    user.press("PDF").choose("Printer", "Label Printer").press("OK").press("PDF").in("NCREPORTS");
+    EXPECT_THAT(desktop.printed,
+                ElementsAre(Field(&PrintedJob::printer, "Office Laser"), Field(&PrintedJob::printer, "Label Printer"),
+                            Field(&PrintedJob::printer, "Label Printer")));
+    EXPECT_THAT(desktop.printed.at(0).text(), HasSubstr("Corrective Action Request"));
 }
 
 TEST_F(Quality, TheNcrAnalysisFiltersAndTallies)

@@ -7,6 +7,7 @@ namespace qv {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 struct Commercial : FormTest {
     Commercial()
@@ -103,6 +104,7 @@ TEST_F(Commercial, TheTotalComesFromTheUnroundedPriceUntilTheLineIsEdited)
     EXPECT_EQ(line.reason + line.imptNo + line.repairCost.shortest(), "New0");
     user.press("Edit Item").in("EDITCBLINE").press("Save Changes").answer("Save Changes", Yes);
     EXPECT_EQ(fresh(line).totalCost, 959);
+    EXPECT_EQ(user.cursor(), "Lines");
 }
 
 TEST_F(Commercial, AJobOfAnEarlierPrefixCanBePickedAndTheFormerSerialsStayTicked)
@@ -151,6 +153,15 @@ TEST_F(Commercial, EachLevelIsDeletedWithEverythingBeneathItAndNothingElse)
     user.press("Delete Invoice").answer("Delete C.Invoice No.:        2", Yes);
     EXPECT_THAT(rows(), ElementsAre(1, 1, 1));
     EXPECT_EQ(user.grid("Lines").rowCount(), 1);
+}
+
+TEST_F(Commercial, OnEveryPageALineNamesItsPackage)
+{
+    const QrnCbill invoice = anInvoice(job);
+    for (int line = 0; line < 30; ++line)
+        aLine(invoice);
+    inTheRegister().press("Print").press("Packing List").press("Ok");
+    EXPECT_THAT(desktop.printed.at(0).text(), AllOf(HasSubstr("Page 2 of"), HasSubstr("001 / 030")));
 }
 
 TEST_F(Commercial, TheFinderTestsHeadersLinesAndSerialNumbers)

@@ -31,10 +31,13 @@ TEST_F(CurrencyList, ANewCurrencyStartsAsACopyAndShowsItsSignAsItIsTyped)
 
 TEST_F(CurrencyList, EditsAreStoredAtOnceAndDeletingAsksNothing)
 {
-    const auto usd = store().insert(QrnCurr{.code = "USD"});
+    auto usd = store().insert(QrnCurr{.code = "USD"});
     inTheList().grid().type("Rate", 1.234_d);
-    user.press("Edit Currency").in("EDITCURRENCY").type("Description", "US Dollar").press("Save");
+    user.press("Edit Currency").in("EDITCURRENCY").type("Description", "US Dollar");
     EXPECT_EQ(fresh(usd).rate, 1.234_d);
+    change(usd, [](QrnCurr& elsewhere) { elsewhere.rate = 1.3_d; });
+    user.press("Save");
+    EXPECT_EQ(fresh(usd).rate, 1.3_d);
     EXPECT_EQ(fresh(usd).descrip, "US Dollar");
     user.press("Delete Currency").press("Edit Currency").press("Save").sees("Sorry - Code Has Vanished!", "Error");
     EXPECT_TRUE(all<QrnCurr>().empty());

@@ -10,7 +10,7 @@ void editErrorCodes(App& app)
 {
     const QString title = "NCR Error Codes";
     OrderedListForm form(app, "ECODES", title, orderedCodes(designator::errorCodes, "Error Codes"));
-    form.rows.column("Error Code", descriptionOf).width(50);
+    form.rows.column("Error Code", descriptionOf).width(72);
     form.edit(title, form.box("Description", descriptionOf, describe).upper(),
               [&app](const std::vector<QrnPm>& codes) { preview(app, "ECODES", rowsOf(codes)); });
 }

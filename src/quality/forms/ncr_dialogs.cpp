@@ -53,7 +53,7 @@ protected:
     Control& section(const QString& caption, Memo& field, int lines)
     {
         sections_.push_back(&field);
-        return memo(caption, field).width(64).lines(lines);
+        return memo(caption, field).width(76).lines(lines);
     }
 
     Control& cost(const QString& caption) { return number(caption, row.ncrCost).mask("9,999,999.99"); }
@@ -189,13 +189,12 @@ public:
             Column{Group("Source",
                          Tiles(2, {tick("In Process", row.inProcess), tick("Sub-Contract", row.subContract),
                                    tick("Improvement Request", row.receiving), tick("Customer", row.finalInsp)})),
-                   section("1. Investigation Team", row.team, 2).width(40)},
+                   section("1. Investigation Team", row.team, 2).width(72)},
             Column{section("2. Problem. Definition & Impact", row.ncrDetls, 3),
                    section("3. Investigation Details", row.invest, 3), section("4. Root Cause", row.results, 2),
                    Row{text("Investigator Sign", row.acceptedBy), date("Date ", row.acceptedDt), Stretch()},
                    section("5. Actions taken to eliminate root cause", row.ncrAction, 3),
-                   Row{text("Discussed With", row.actionBy).width(22), text("Approved By", row.approvedBy).width(22),
-                       Stretch()},
+                   Fields{text("Discussed With", row.actionBy), text("Approved By", row.approvedBy)},
                    section("6. Verification of effectiveness of Corrective Actions", row.verify, 2),
                    Row{date("Closed / Approved", row.approvedDt), cost("Cost Incurred"), Stretch()}});
         if (start.isFromNcr)

@@ -31,7 +31,8 @@ protected:
         offerOrder(rows.column("NCR / C.A. Req", &QrnNcr::ncrNo), QrnNcr::byNumber);
         rows.column("Supplier", &QrnNcr::supplier);
         offerOrder(rows.column("Customer", &QrnNcr::nameRef), QrnNcr::byCustomer);
-        offerOrder(rows.column("W.O.N", [](const QrnNcr& row) { return row.job().shown(); }).width(11), QrnNcr::byJob);
+        offerOrder(rows.column("W.O.N", [](const QrnNcr& row) { return row.prefix + row.jobNo; }).width(12),
+                   QrnNcr::byJob);
         rows.column("Item", &QrnNcr::jobItem);
         rows.column("Date", &QrnNcr::dateRaised);
         rows.column(customersOrder, &QrnNcr::custRefNo);
@@ -124,7 +125,7 @@ public:
         addColumns("Cust. PO No.", "PO Line No.");
         Item::List buttons = actions();
         buttons.insert(buttons.end(), {outputs(!isBlank(app.workstation.acrobat)), quit()});
-        layOut(heading("NCRs/C.A.s on Job: " + job.shown()), rows.lines(10), Buttons(std::move(buttons)));
+        layOut(heading("NCRs/C.A.s on Job: " + job.shown()), rows.lines(10).width(162), Buttons(std::move(buttons)));
     }
 
 private:

@@ -37,7 +37,7 @@ public:
         layOut(Row{invoicesPane(), packagesPane()}, linesPane(),
                Row{Column{display(settings().labelSerialNo, serials).width(40).lines(4)},
                    Column{Buttons{button("Add Item", packages.forCurrent([this](auto& row) { addLines(row.itemNo); })),
-                                  button("Edit Item", lines.forCurrent([this](auto& row) { editCbline(app, row); })),
+                                  button("Edit Item", lines.forCurrent([this](auto& row) { edit(row); })),
                                   button("Delete Item", lines.forCurrent([this](auto& row) { remove(row); }))},
                           Buttons{button("&Find Invoice", [this] { invoices.goTo(findCbill(app, found)); })},
                           Buttons{outputButtons(*this, {.preview = printing(Output::Preview),
@@ -75,11 +75,10 @@ private:
         packages.over(store(), [this] { return packagesShown(); });
         packages.column("Package No.", &QrnCbitm::itemNo);
         describeContents(packages);
-        return Column{
-            heading([this] { return ofInvoice("Package / Boxes on ", "Package / Box"); }), packages.lines(6),
-            Buttons{button("Add Package/Box", invoices.forCurrent([this](auto& row) { addPackageTo(row); })),
-                    button("Edit Package/Box", packages.forCurrent([this](auto& row) { editCbitem(app, row); })),
-                    button("Delete Package/Box", packages.forCurrent([this](auto& row) { remove(row); }))}};
+        return Column{heading([this] { return ofInvoice("Package / Boxes on ", "Package / Box"); }), packages.lines(6),
+                      Buttons{button("Add Package/Box", invoices.forCurrent([this](auto& row) { addPackageTo(row); })),
+                              button("Edit Package/Box", packages.forCurrent([this](auto& row) { edit(row); })),
+                              button("Delete Package/Box", packages.forCurrent([this](auto& row) { remove(row); }))}};
     }
 
     Item linesPane()
@@ -131,6 +130,18 @@ private:
             lines.goTo(line);
             showAtOnce();
         });
+        focus(lines);
+    }
+
+    void edit(const QrnCbitm& package)
+    {
+        editCbitem(app, package);
+        focus(packages);
+    }
+
+    void edit(const QrnCblin& line)
+    {
+        editCbline(app, line);
         focus(lines);
     }
 

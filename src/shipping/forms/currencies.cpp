@@ -27,7 +27,7 @@ public:
     CurrencyDialog(Currencies& owner, Purpose purpose)
         : AppForm(owner.app, purpose == Adding ? "ADDCURRENCY" : "EDITCURRENCY",
                   purpose == Adding ? "Add Currency" : "Edit Currency"),
-          list(owner), adding(purpose == Adding), currency(owner.rows.row())
+          list(owner), adding(purpose == Adding), original(owner.rows.row()), currency(original)
     {
         layOut(heading(adding ? "Add Currency Code" : "Edit Currency Code"),
                Fields{text("Code", currency.code).upper().enabled(adding), text("Description", currency.descrip),
@@ -82,16 +82,19 @@ private:
             list.rows.goToFirst();
             refuse(adding ? "Sorry - Code Already exists" : "Sorry - Code Has Vanished!", "Error");
         }
-        currency.flag = stored && stored->flag;
-        if (adding)
+        if (adding) {
+            currency.flag = false;
             return store().insert(currency);
-        currency.recNo = stored->recNo;
-        store().save(*stored, currency);
+        }
+        // Only what was changed here, so that a rate set meanwhile at another workstation stays.
+        original.recNo = currency.recNo = stored->recNo;
+        store().save(original, currency);
         return currency;
     }
 
     Currencies& list;
     bool adding;
+    QrnCurr original;
     QrnCurr currency;
 };
 

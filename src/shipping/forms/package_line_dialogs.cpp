@@ -27,19 +27,17 @@ protected:
         const bool drawing = !settings().hideDrwgNo;
         buttons.push_back(quit());
         layOut(
-            Row{Fields{
-                    Row{display("Item No.", line.lineNo),
-                        number("Quantity", line.qty).mask(shippedQtyMask).onLeave([this] { recomputeTotal(); })},
-                    customerBox(*this, "Customer", line.nameRef, line.prefix).required(), job,
-                    drawing
-                        ? Row{text(settings().labelDwgNo, line.drawingNo), text(drawingRevision, line.drgRev).upper()}
-                        : Item(),
-                    Row{text(settings().labelPartNo, line.clientDrg), text("Rev.", line.revNo).upper()},
-                    memo("Item Details", line.descrip).lines(4),
-                    choice("Reason", line.reason, Choices{{reasonRepaired}, {reasonNew}}).typable().upper().required(),
-                    importBoxes(), costBoxes(), repairBox()},
-                serials},
-            Buttons(std::move(buttons)));
+            Fields{Row{display("Item No.", line.lineNo),
+                       number("Quantity", line.qty).mask(shippedQtyMask).onLeave([this] { recomputeTotal(); })},
+                   customerBox(*this, "Customer", line.nameRef, line.prefix).required(), job,
+                   drawing
+                       ? Row{text(settings().labelDwgNo, line.drawingNo), text(drawingRevision, line.drgRev).upper()}
+                       : Item(),
+                   Row{text(settings().labelPartNo, line.clientDrg), text("Rev.", line.revNo).upper()},
+                   memo("Item Details", line.descrip).width(62).lines(4),
+                   choice("Reason", line.reason, Choices{{reasonRepaired}, {reasonNew}}).typable().upper().required(),
+                   importBoxes(), costBoxes(), repairBox()},
+            serials.lines(6), Buttons(std::move(buttons)));
     }
 
     /// After the texts of a job item have been taken.
