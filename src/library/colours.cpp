@@ -131,11 +131,6 @@ Rgb mtypeColour(Store& store, const QrnPm& machine)
     return std::ranges::count(listed, process, machineNameOf) > 0 ? colour::yellow : colour::cyan;
 }
 
-Rgb attsRow(const Record& row, qint64 selectedRecNo)
-{
-    return row.recNo == selectedRecNo ? colour::selectedPink : colour::white;
-}
-
 bool sageFont(Store& store, const Text<8>& sageRef)
 {
     return !sageRef.isBlank() && !store.any(QrnSales::byKey(sageRef));

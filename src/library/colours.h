@@ -36,7 +36,6 @@ Rgb billColour(const Text<1>& billType);
 Rgb exptStatusColour(const QString& status, const Decimal& net, const Decimal& tax);
 Rgb ritemColor(const Text<5>& complTime);
 Rgb mtypeColour(Store& store, const QrnPm& machine);
-Rgb attsRow(const Record& row, qint64 selectedRecNo);
 
 /// Whether an accounts reference is one that the accounts package lacks, and so is shown bold and italic.
 bool sageFont(Store& store, const Text<8>& sageRef);

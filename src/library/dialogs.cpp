@@ -38,14 +38,4 @@ QString selDirDlg(const QString& current, const QString& title)
     return pickFolder(title, current).value_or(QString());
 }
 
-Form::Item folderBox(Form& form, const QString& caption, Text<250>& folder)
-{
-    const auto browse = [&form, &folder] {
-        if (const QString picked = selDirDlg(folder); !picked.isEmpty())
-            folder = picked;
-        form.focus(folder);
-    };
-    return Form::Row{form.text(caption, folder).width(56), form.pictureButton("folder", "Browse", browse)};
-}
-
 } // namespace qv

@@ -51,7 +51,5 @@ void editNotes(App& app, const NotesEditor& editor, Memo notes, const std::funct
 
 /// The folder picker, starting on `current`. Gives the folder with its separator, or an empty text on cancelling.
 QString selDirDlg(const QString& current, const QString& title = "Please select a folder:");
-/// A box for a folder with its browse button. Cancelling the picker leaves the box as it was.
-Form::Item folderBox(Form& form, const QString& caption, Text<250>& folder);
 
 } // namespace qv

@@ -2,6 +2,8 @@
 
 #include "library/lookups/documents.h"
 
+#include <deque>
+
 namespace qv {
 namespace {
 
@@ -17,7 +19,7 @@ struct CostRow {
     int labourFlag = 0;
 };
 
-Sheet sheetOf(const std::vector<CostRow>& rows, Itemising itemising)
+Sheet sheetOf(const std::deque<CostRow>& rows, Itemising itemising)
 {
     QStringList headings{"PREFIX", "JOBNO", "ITEMNO", "ORDERS", "ACTHOURS", "BATCHINV"};
     if (itemising.orders)
@@ -86,7 +88,7 @@ public:
             totals.orders += row.orders;
             totals.actHours += row.actHours;
         }
-        rows_.insert(rows_.begin(), totals);
+        rows_.push_front(totals);
         return {sheetOf(rows_, itemising_), totals.orders, totals.actHours};
     }
 
@@ -148,7 +150,7 @@ private:
     Store& store_;
     Itemising itemising_;
     std::optional<Date> closingDate_;
-    std::vector<CostRow> rows_;
+    std::deque<CostRow> rows_;
     QString itemText_;
 };
 

@@ -316,7 +316,7 @@ QString User::Desk::textOf(const ui::View& view)
         return view.traits.caption();
     if (!view.traits.get)
         return view.traits.caption ? ui::plainCaption(view.traits.caption()) : QString();
-    if (view.traits.byIndex)
+    if (view.traits.type == ui::Traits::Options)
         return ui::plainCaption(view.traits.choices().at(view.traits.get().number().whole()).code);
     return view.traits.get().shown();
 }

@@ -160,7 +160,7 @@ User& User::sees(const Words& message, const QString& title)
 User& User::answer(const Words& question, Answer given, const QString& title)
 {
     desk_->prompt(question, title);
-    return answer(question, QStringList{"Yes", "No", "Cancel"}[given]);
+    return answer(question, given == Yes ? "Yes" : "No");
 }
 
 User& User::answer(const Words& question, const QString& button)

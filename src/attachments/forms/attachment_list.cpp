@@ -2,6 +2,7 @@
 #include "attachments/attachments.h"
 #include "attachments/filing.h"
 #include "library/attachment_files.h"
+#include "library/colours.h"
 #include "library/opening.h"
 #include "platform/os/files.h"
 
@@ -10,7 +11,6 @@
 namespace qv {
 namespace {
 
-constexpr Rgb currentRowColour{254, 188, 248};
 constexpr int longestNameShown = 80;
 
 QString formName(const AttachmentOwner& owner, const char* ending)
@@ -136,7 +136,7 @@ private:
     void describeRows()
     {
         rows_.over(store(), QrnAtt::byKey(owner_));
-        rows_.markCurrent(currentRowColour);
+        rows_.markCurrent(colour::selectedPink);
         rows_.column("Att No.", &QrnAtt::attNo);
         rows_
             .column("Original File Name",

@@ -82,9 +82,8 @@ public:
             box().setFocusPolicy(Qt::TabFocus);
             QObject::connect(typed_, &QLineEdit::textEdited, [this](const QString& text) { edited(text); });
         }
-        QObject::connect(&box(), &QComboBox::activated, [this](int at) {
-            edited(traits.byIndex ? Value(at) : Value(box().itemData(at, codeRole).toString()));
-        });
+        QObject::connect(&box(), &QComboBox::activated,
+                         [this](int at) { edited(box().itemData(at, codeRole).toString()); });
 
         const int needed = fill();
         const int most = control.entry.mostLetters();
@@ -107,7 +106,7 @@ public:
     }
     bool takes(QKeyEvent& key) override
     {
-        if (typed_ || traits.byIndex || (key.key() != Qt::Key_Delete && key.key() != Qt::Key_Backspace))
+        if (typed_ || (key.key() != Qt::Key_Delete && key.key() != Qt::Key_Backspace))
             return false;
         box().setCurrentIndex(-1);
         edited("");
@@ -138,8 +137,6 @@ private:
 
     void showValue(const Value& value) override
     {
-        if (traits.byIndex)
-            return box().setCurrentIndex(int(value.number().whole()));
         // A stored code that the list no longer has is still shown.
         if (!typed_ && !value.isBlank() && box().findData(value.text()) < 0)
             add({value.text(), {}});

@@ -124,7 +124,7 @@ struct Traits {
     Action action, onEnter, onLeave, onChange, onDoubleClick, onRightClick;
     std::map<int, Action> onKeys;
     int width = 0, lines = 0, least = 0, most = 0, step = 1;
-    bool byIndex = false, typable = false, required = false, monospaced = false, across = false, centred = false;
+    bool typable = false, required = false, monospaced = false, across = false, centred = false;
     bool primary = false, heading = false, quits = false, byDefault = false, whileWorking = false;
     bool compact = false, showsEnd = false, insteadOfEntry = false;
     QStringList withheld;

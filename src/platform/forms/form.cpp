@@ -59,13 +59,12 @@ Control& Form::bound(Traits::Type type, const QString& caption, FieldRef field)
     return control;
 }
 
-Control& Form::listed(Traits::Type type, const QString& caption, const QStringList& names)
+Control& Form::optionsNamed(const QString& caption, const QStringList& names)
 {
     Choices choices;
     for (const auto& name : names)
         choices.push_back({name, {}});
-    Control& control = make(type, caption);
-    control.traits.byIndex = true;
+    Control& control = make(Traits::Options, caption);
     control.traits.choices = [choices] { return choices; };
     return control;
 }

@@ -61,12 +61,11 @@ public:
     /// Radio buttons for an enum, int or bool, which counts them from 0.
     template <class Index> Control& options(const QString& caption, Index& field, const QStringList& names)
     {
-        return indexed(ui::Traits::Options, caption, field, names);
-    }
-    /// The same as a drop-down.
-    template <class Index> Control& dropDown(const QString& caption, Index& field, const QStringList& names)
-    {
-        return indexed(ui::Traits::DropDown, caption, field, names);
+        Control& control = optionsNamed(caption, names);
+        control.traits.address = &field;
+        control.traits.get = [&field] { return Value(int(field)); };
+        control.traits.set = [&field](const Value& index) { field = Index(index.number().whole()); };
+        return control;
     }
 
     /// A box that only shows; with lines() it shows a memo.
@@ -120,16 +119,7 @@ private:
     friend class GridBase;
     friend class ui::FormWindow;
 
-    template <class Index>
-    Control& indexed(ui::Traits::Type type, const QString& caption, Index& field, const QStringList& names)
-    {
-        Control& control = listed(type, caption, names);
-        control.traits.address = &field;
-        control.traits.get = [&field] { return Value(int(field)); };
-        control.traits.set = [&field](const Value& index) { field = Index(index.number().whole()); };
-        return control;
-    }
-    Control& listed(ui::Traits::Type type, const QString& caption, const QStringList& names);
+    Control& optionsNamed(const QString& caption, const QStringList& names);
     Control& make(ui::Traits::Type type, const QString& caption);
     Control& bound(ui::Traits::Type type, const QString& caption, FieldRef field);
     void add(Item::List items);

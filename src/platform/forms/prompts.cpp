@@ -88,11 +88,6 @@ bool confirm(const QString& question, const QString& title, Answer preferred)
     return prompt(Sign::Question, question, title, {"&Yes", "&No"}, preferred) == Yes;
 }
 
-Answer askOrCancel(const QString& question, const QString& title, Answer preferred)
-{
-    return Answer(prompt(Sign::Question, question, title, {"&Yes", "&No", "Cancel"}, preferred));
-}
-
 void notice(const QString& text, int seconds)
 {
     static QPointer<QLabel> showing;

@@ -16,9 +16,8 @@ int prompt(Sign sign, const QString& text, const QString& title, const QStringLi
 void warn(const QString& text, const QString& title = "Problem");
 void inform(const QString& text, const QString& title);
 
-enum Answer { Yes, No, Cancel };
+enum Answer { Yes, No };
 bool confirm(const QString& question, const QString& title = "Are You Sure", Answer preferred = Yes);
-Answer askOrCancel(const QString& question, const QString& title, Answer preferred = Yes);
 
 /// A passing notice that holds nothing up. The next one replaces it.
 void notice(const QString& text, int seconds = 2);

@@ -276,7 +276,7 @@ QSize MemoBox::sizeHint() const
 
 QSize MemoBox::minimumSizeHint() const
 {
-    return {roomFor(*this, std::min(letters, 20)) + 30, fontMetrics().lineSpacing() * std::min(lines, 2) + 12};
+    return {roomFor(*this, std::min(letters, 20)) + 30, fontMetrics().lineSpacing() * std::min(lines, 4) + 12};
 }
 
 void MemoBox::keyPressEvent(QKeyEvent* event)

@@ -135,6 +135,7 @@ private:
         ++scans;
         if (isExportTime(app.workstation, app.clock.time()) && lastExport < app.today()) {
             log.logUpdate("Scanning...");
+            reduceMemory();
             exportNow();
         }
     }
