@@ -2,6 +2,7 @@
 #include "invoicing/bill_rules.h"
 #include "invoicing/invoicing_test.h"
 #include "library/colours.h"
+#include "library/printers.h"
 
 namespace qv {
 namespace {
@@ -65,6 +66,32 @@ TEST_F(BillHeaders, TheBillToOfOneCustomerIsNotLeftForAnother)
     EXPECT_EQ(user.tab().reads("VAT Band"), "Z");
     EXPECT_EQ(user.type("Customer", "newco").tab().reads("Bill To"), "");
     EXPECT_EQ(user.type("Bill To", "parent").type("Customer", "newco").tab().reads("Bill To"), "PARENT");
+}
+
+TEST_F(BillHeaders, AJobRaisedUnderAnEarlierPrefixIsInvoicedAndCredited)
+{
+    change(acme, [](QrnNm& row) { row.prefix = "NEW"; });
+    openRegister().press("Add Invoice").type("Customer", "acme").press("Jobs").press("Select Job");
+    user.press("Save").answer("Save New Invoice Now", Yes).in("BILLDETL").escape();
+    addJob(acme); // the same number under the present prefix
+    user.press("Add Credit Note").press("Save").answer("Save New Credit Note Now", Yes).in("BILLCREDIT").escape();
+    EXPECT_EQ(bill(1).job(), job.job());
+    EXPECT_EQ(bill(2).job(), job.job());
+
+    addCustomer("BOLT");
+    EXPECT_EQ(user.press("Add Credit Note").type("Customer", "bolt").tab().reads("Work Order No."), "BOL");
+}
+
+TEST_F(BillHeaders, TheCurrentDocumentGoesToThePrinterOrToAPdfFile)
+{
+    addBill(42, "C");
+    app.workstation.acrobat = pdfFilePrinter;
+    openRegister().press("Print").answer("Print Invoice/Credit Note No.:", No);
+    user.press("Print").answer("Print Invoice/Credit Note No.:", Yes);
+    user.press("PDF").answer("Print Invoice/Credit Note No.:", Yes).picks(folder / "credit.pdf");
+    ASSERT_EQ(desktop.printed.size(), 1);
+    EXPECT_THAT(desktop.printed[0].text(), AllOf(HasSubstr("Credit Note"), HasSubstr("No. 42")));
+    EXPECT_THAT(textOfPdf(readFile(folder / "credit.pdf")), HasSubstr("No. 42"));
 }
 
 TEST_F(BillHeaders, AnEditFromTheJobsListStoresTheTotalsOrSaysThatTheDocumentHasGone)

@@ -2,7 +2,7 @@
 #include "deliveries/delivering.h"
 #include "deliveries/forms/note_forms.h"
 #include "library/assistant.h"
-#include "library/document_register.h"
+#include "library/document_details.h"
 #include "library/lookups/items.h"
 #include "library/selection.h"
 
@@ -51,18 +51,13 @@ private:
     QrnDesp note;
 };
 
-class DespDetl : public AppForm {
+class DespDetl : public DocumentDetails<QrnDitem> {
 public:
     DespDetl(App& app, const QrnDesp& shown)
-        : AppForm(app, "DESPDETL", "Delivery Note No.: " + shown.despNo.trimmed() + " Details"), note(shown)
+        : DocumentDetails(app, "DESPDETL", "Delivery Note", shown.despNo, &QrnDitem::despItem), note(shown)
     {
-        lines.over(store(), QrnDitem::byKey(note.despNo));
-        lines.column("Desp Itm", &QrnDitem::despItem);
-        lines.column("Qty.", &QrnDitem::qty);
-        lines.column("UOM", &QrnDitem::uom);
-        lines.column("Description", &QrnDitem::notes).expands().width(56);
+        firstColumns("Desp Itm").expands();
         lines.column("WO Item", &QrnDitem::itemNo);
-        keepCursorIn(lines);
         const auto serials = [this] {
             return getDidsByDespItem(store(), note.despNo, lines.row().despItem, idType::serial);
         };
@@ -71,9 +66,7 @@ public:
                    Fields{display("Raised By", note.raisedBy), display("Contact", note.contact),
                           display("Cust. P.O.", note.custPo)}},
                Row{lines.lines(10), Column{display(settings().labelSerialNo, serials).width(30).lines(10)}},
-               label("Tip: to 'Edit' an item, delete it and use the 'Add Item' button to reselect it.")
-                   .look({.italic = true}),
-               buttons());
+               editingTip(), buttons());
     }
 
 private:
@@ -83,7 +76,7 @@ private:
             return lines.forCurrent([this, end](const QrnDitem& line) { moveDeliveryLine(store(), line, end); });
         };
         return Buttons{primary("Add &Item", [this] { DespDWiz(app, note).run(nothingToDespatch); }),
-                       button("&Delete Item", lines.forCurrent([this](const QrnDitem& line) { remove(line); })),
+                       deleteButton([this](const QrnDitem& line) { deleteDeliveryLine(store(), line); }),
                        button("Print C.O.C. for Item Only",
                               lines.forCurrent([this](const QrnDitem& line) { lineCertificate(app, line); })),
                        Stretch(),
@@ -92,16 +85,7 @@ private:
                        quit()};
     }
 
-    void remove(const QrnDitem& line)
-    {
-        if (!confirm("Delete Item " + line.despItem + " from Delivery Note"))
-            return;
-        deleteDeliveryLine(store(), line);
-        stepBackFrom(lines, store(), QrnDitem::byKey(note.despNo), line);
-    }
-
     QrnDesp note;
-    Grid<QrnDitem> lines{*this, "Lines"};
 };
 
 } // namespace

@@ -3,44 +3,36 @@
 #include "invoicing/bill_rules.h"
 #include "invoicing/forms/bill_forms.h"
 #include "jobs/pickers.h"
-#include "library/document_register.h"
+#include "library/document_details.h"
 #include "library/lookups.h"
 #include "library/selection.h"
 
 namespace qv {
 namespace {
 
-class BillDetails : public AppForm {
+class BillDetails : public DocumentDetails<QrnBitem> {
 public:
     BillDetails(App& app, const QrnBill& shown)
-        : AppForm(app, isCreditNote(shown) ? "BILLCREDIT" : "BILLDETL",
-                  kindOf(shown) + " No.: " + shown.billNo.trimmed() + " Details"),
+        : DocumentDetails(app, isCreditNote(shown) ? "BILLCREDIT" : "BILLDETL", kindOf(shown), shown.billNo,
+                          &QrnBitem::billItem),
           bill(shown), isCredit(isCreditNote(shown))
     {
         listLines();
-        keepCursorIn(lines);
         layOut(Row{Fields{display("Customer", bill.nameRef), jobDisplay(*this, "W.O.N.", bill.prefix, bill.jobNo),
                           display("Date Raised", bill.dateRaised)},
                    Fields{display("Raised By", bill.raisedBy), display("Contact", bill.contact),
                           display("Cust. P.O.", bill.custPo)}},
-               Row{lines.lines(12), currentLine()},
-               label("Tip: to 'Edit' an item, delete it and use the 'Add Item' button to reselect it.")
-                   .look({.italic = true})
-                   .shown(!isCredit),
+               Row{lines.lines(12), currentLine()}, editingTip().shown(!isCredit),
                Buttons{primary(isCredit ? "Add &Item" : "&Add Item", [this] { add(); }),
                        button("Add &Item from another W.O.N.", [this] { addFromAnotherJob(); }).shown(!isCredit),
-                       button("&Delete Item", lines.forCurrent([this](const QrnBitem& line) { remove(line); })),
-                       Stretch(), quit()});
+                       deleteButton([this](const QrnBitem& line) { deleteBillLine(store(), bill, line); }), Stretch(),
+                       quit()});
     }
 
 private:
     void listLines()
     {
-        lines.over(store(), QrnBitem::byKey(bill.billNo));
-        lines.column("Inv. Itm", &QrnBitem::billItem);
-        lines.column("Qty.", &QrnBitem::qty);
-        lines.column("UOM", &QrnBitem::uom);
-        auto& description = lines.column("Description", &QrnBitem::notes).width(56);
+        auto& description = firstColumns("Inv. Itm");
         isCredit ? description.expandsUnderCursor() : description.expands();
         lines.column("WO Item", &QrnBitem::itemNo);
         lines.column("W.O.N.", [](const QrnBitem& line) { return line.job().shown(); }).width(11).shown(!isCredit);
@@ -64,17 +56,8 @@ private:
             invoicingAssistant(app, bill, job->job());
     }
 
-    void remove(const QrnBitem& line)
-    {
-        if (!confirm("Delete Item " + line.billItem + " from " + kindOf(bill)))
-            return;
-        deleteBillLine(store(), bill, line);
-        stepBackFrom(lines, store(), QrnBitem::byKey(bill.billNo), line);
-    }
-
     QrnBill bill;
     bool isCredit;
-    Grid<QrnBitem> lines{*this, "Lines"};
 };
 
 } // namespace

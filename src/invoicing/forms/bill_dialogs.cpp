@@ -118,10 +118,7 @@ protected:
 
     Item openJob()
     {
-        const auto pick = [this] {
-            bill.jobNo = jobPicker(app, bill.nameRef).value_or(QrnJob()).jobNo;
-            focus(bill.jobNo);
-        };
+        const auto pick = [this] { takePickedJob(*this, jobPicker(app, bill.nameRef), bill.prefix, bill.jobNo); };
         return Row{display("Work Order No.", bill.prefix),
                    text({}, bill.jobNo).named("Job Number").upper().rightAligned().onLeave([this] { fillFromJob(); }),
                    pictureButton("search", "Jobs", pick)};
@@ -135,7 +132,9 @@ protected:
     void fillFromCompany()
     {
         const auto company = store().get<QrnNm>(bill.nameRef);
-        bill.prefix = company.prefix;
+        // A job raised under the customer's earlier prefix keeps it.
+        if (getNameRefByJobNo(store(), bill.job()) != bill.nameRef)
+            bill.prefix = company.prefix;
         bill.contact = company.contact;
         bill.currency = company.currency;
     }

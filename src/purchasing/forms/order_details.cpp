@@ -1,7 +1,8 @@
 // The lines of one purchase order.
 #include "library/colours.h"
-#include "library/document_register.h"
+#include "library/document_details.h"
 #include "library/lookups.h"
+#include "library/selection.h"
 #include "purchasing/forms/order_forms.h"
 #include "purchasing/line_rules.h"
 #include "purchasing/order_rules.h"
@@ -9,10 +10,10 @@
 namespace qv {
 namespace {
 
-class OrderDetl : public AppForm {
+class OrderDetl : public DocumentDetails<QrnOitem> {
 public:
     OrderDetl(App& app, const PurchasingLinks& purchasingLinks, const QrnOrder& shown)
-        : AppForm(app, "ORDERDETL", "Order No.: " + shown.orderNo.trimmed() + " Details"), links(purchasingLinks),
+        : DocumentDetails(app, "ORDERDETL", "Order", shown.orderNo, &QrnOitem::orderItem), links(purchasingLinks),
           order(shown)
     {
         listLines();
@@ -23,7 +24,6 @@ public:
             renumberLines(store(), order.orderNo);
             lines.goToFirst();
         };
-        keepCursorIn(lines);
         layOut(Row{Fields{display("Supplier", order.nameRef), jobDisplay(*this, "W.O.N.", order.prefix, order.jobNo),
                           display("Item No.", order.itemNo).shown(!settings().noOrderItemsOnPos)},
                    Fields{display("Date Raised", order.dateRaised), display("Raised By", order.raisedBy),
@@ -31,7 +31,7 @@ public:
                    display("Cast / Serial No.s", serials).lines(3)},
                lines.lines(12),
                Buttons{primary("Add &Item", [this] { add(); }), button("&Edit Item", [this] { edit(); }),
-                       button("&Delete Item", lines.forCurrent([this](const QrnOitem& line) { remove(line); })),
+                       deleteButton([this](const QrnOitem& line) { deleteLine(this->app, line); }),
                        button("&Renumber Items", renumber).enabledWhen([this] {
                            return canRenumberLines(store(), order.orderNo);
                        }),
@@ -41,11 +41,7 @@ public:
 private:
     void listLines()
     {
-        lines.over(store(), QrnOitem::byKey(order.orderNo));
-        lines.column("Ord. Itm", &QrnOitem::orderItem);
-        lines.column("Qty.", &QrnOitem::qty);
-        lines.column("UOM", &QrnOitem::uom);
-        lines.column("Description", &QrnOitem::notes).expands().width(48);
+        firstColumns("Ord. Itm").expands().width(48);
         lines.column("O/S", [](const QrnOitem& line) { return line.qty - line.received; }).width(9);
         lines.column("J.Item", &QrnOitem::itemNo).shown(!settings().noOrderItemsOnPos);
         lines.column("Schedule Notes", &QrnOitem::comments).editable().plain().width(30);
@@ -63,17 +59,8 @@ private:
             lines.forCurrent([this](const QrnOitem& line) { editOItem(app, links, line); })();
     }
 
-    void remove(const QrnOitem& line)
-    {
-        if (!confirm("Delete Item " + line.orderItem + " from Order"))
-            return;
-        deleteLine(app, line);
-        stepBackFrom(lines, store(), QrnOitem::byKey(order.orderNo), line);
-    }
-
     const PurchasingLinks& links;
     QrnOrder order;
-    Grid<QrnOitem> lines{*this, "Lines"};
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 // The lines of one receipt note, and the assistant that makes them.
 #include "library/assistant.h"
-#include "library/document_register.h"
+#include "library/document_details.h"
+#include "library/selection.h"
 #include "purchasing/forms/order_forms.h"
 #include "purchasing/receipt_rules.h"
 
@@ -51,41 +52,25 @@ private:
     QrnReceipt note;
 };
 
-class ReceiptDetl : public AppForm {
+class ReceiptDetl : public DocumentDetails<QrnRitem> {
 public:
     ReceiptDetl(App& app, const QrnReceipt& shown)
-        : AppForm(app, "RECEIPTDETL", "Receipt Note No.: " + shown.receiptNo.trimmed() + " Details"), note(shown)
+        : DocumentDetails(app, "RECEIPTDETL", "Receipt Note", shown.receiptNo, &QrnRitem::receiptItem), note(shown)
     {
-        lines.over(store(), QrnRitem::byKey(note.receiptNo));
-        lines.column("Recp Itm", &QrnRitem::receiptItem);
-        lines.column("Qty.", &QrnRitem::qty);
-        lines.column("UOM", &QrnRitem::uom);
-        lines.column("Description", &QrnRitem::notes).expands().width(56);
+        firstColumns("Recp Itm").expands();
         lines.column("Ord Item", &QrnRitem::orderItem);
-        keepCursorIn(lines);
         layOut(Row{Fields{display("Supplier", note.nameRef), jobDisplay(*this, "W.O.N.", note.prefix, note.jobNo),
                           display("P.O. No.:", note.orderNo)},
                    Fields{display("Date Raised", note.dateRaised), display("Raised By", note.raisedBy),
                           display("Contact", note.contact)}},
-               lines.lines(10),
-               label("Tip: to 'Edit' an item, delete it and use the 'Add Item' button to reselect it.")
-                   .look({.italic = true}),
+               lines.lines(10), editingTip(),
                Buttons{primary("Add &Item", [this] { ReceiptWiz(this->app, note).run(nothingToReceive); }),
-                       button("&Delete Item", lines.forCurrent([this](const QrnRitem& line) { remove(line); })),
-                       Stretch(), quit()});
+                       deleteButton([this](const QrnRitem& line) { deleteReceiptLine(store(), line); }), Stretch(),
+                       quit()});
     }
 
 private:
-    void remove(const QrnRitem& line)
-    {
-        if (!confirm("Delete Item " + line.receiptItem + " from Receipt Note"))
-            return;
-        deleteReceiptLine(store(), line);
-        stepBackFrom(lines, store(), QrnRitem::byKey(note.receiptNo), line);
-    }
-
     QrnReceipt note;
-    Grid<QrnRitem> lines{*this, "Lines"};
 };
 
 } // namespace
