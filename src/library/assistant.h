@@ -46,6 +46,9 @@ protected:
     /// What can be taken now, whatever other workstations have done. Asked inside the transaction.
     virtual Decimal stillLeft(const Line& line) = 0;
     virtual bool isStillFree(const Serial&) { return true; }
+    /// The identity of the row that the line's item number names now. Once that is no longer the row it was offered
+    /// from (items can be moved and renumbered at another workstation), nothing is left of the line.
+    virtual qint64 sourceOf(const Line&) { return 0; }
     /// Inside the transaction. Each line's qtyLeft is what stays after it, and only its ticked serials are with it.
     virtual void write(std::vector<Offered> taken) = 0;
     /// These may ask a further question, and refuse(): of a quantity just typed, and before the closing question.
@@ -65,6 +68,10 @@ protected:
 
     void layOutAssistant(const Particulars& own)
     {
+        store().read([this] {
+            for (const Offered& offer : offers)
+                sources_.push_back(sourceOf(offer.line));
+        });
         lines.over(offers);
         lineColumn(words_.itemHeading, own.item);
         if (own.delivered)
@@ -147,7 +154,7 @@ private:
         std::optional<int> spoilt;
         for (int at = 0; at < std::ssize(offers); ++at) {
             Offered& offer = offers[at];
-            offer.line.qtyLeft = larger(stillLeft(offer.line), 0);
+            offer.line.qtyLeft = sourceOf(offer.line) == sources_[at] ? larger(stillLeft(offer.line), 0) : Decimal();
             std::erase_if(offer.serials, [&](const Serial& serial) {
                 const bool gone = !isStillFree(serial);
                 if (gone && serial.flag && offer.line.qty > 0)
@@ -193,6 +200,7 @@ private:
     }
 
     AssistantWords words_;
+    std::vector<qint64> sources_; ///< of the offers, when they were made
     Grid<Serial> serials_{*this, "Serials"};
     std::vector<Serial> noSerials_;
     int qtyColumn_ = 0;

@@ -115,7 +115,8 @@ void saveLine(App& app, const QrnOitem& original, const QrnOitem& edited, QStrin
     serials.sort();
     store.write([&] {
         store.save(original, edited);
-        const QrnOitem line = store.reread(original).value();
+        // Another workstation may have changed the price while this one changed the quantity.
+        const QrnOitem line = store.update(original, [](QrnOitem& row) { row.totalCost = totalOf(row); });
         const auto stored = QrnOids::byKey(line.orderNo, line.orderItem, idType::serial);
         if (serials != originalSerials) {
             store.eraseAll(stored);

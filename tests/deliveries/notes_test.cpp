@@ -1,6 +1,7 @@
 // Delivery notes: their headers, lines, copies and certificates.
 #include "deliveries/deliveries.h"
 #include "deliveries/delivering.h"
+#include "library/item_renumbering.h"
 #include "support/form_test.h"
 #include "support/refusals.h"
 
@@ -65,7 +66,8 @@ TEST_F(DeliveryNotes, TheHeaderIsCheckedAndAPickedJobKeepsItsPrefix)
     EXPECT_EQ(user.press("Stock").reads("Customer"), "________");
     user.type("Customer", "acme").press("Save").sees("You Must Complete the Job Number");
     user.type("Work Order No.", "1").press("Save").sees("That Job Number Does Not Exist");
-    user.press("Jobs").press("Select Job").press("Save").answer("NCR No.        1 is still 'Open'", No);
+    user.press("Jobs").press("Select Job").type("Customer", "acme").type("Work Order No.", "1");
+    user.press("Save").answer("NCR No.        1 is still 'Open'", No);
     user.press("Save").answer("NCR No.        1", Yes).answer("NCR No.        3", Yes, "NCR Still 'Open'");
     addDelivery(job);
     user.answer("Save New Delivery Note", Yes).sees("Note Number Already Exists, Try Again");
@@ -154,6 +156,20 @@ TEST_F(DeliveryNotes, NothingIsWrittenWhenAnotherWorkstationGotThereFirst)
     EXPECT_THAT(user.grid("Serials").column("Serial"), ElementsAre("S2"));
     EXPECT_TRUE(all<QrnDitem>().empty());
     EXPECT_EQ(fresh(shaft).delivered, 0);
+}
+
+TEST_F(DeliveryNotes, ALineNeverLandsOnAnotherItemOrNoteThatHasTakenItsNumber)
+{
+    const QrnDesp note = addDelivery(job);
+    openRegister().press("Review").grid().type("Delivery Qty", 1);
+    swapItems(store(), job.job(), shaft.itemNo, flange.itemNo);
+    user.press("Ok").answer("Create 1 Items", Yes).sees("no more than the Qty Left").escape();
+
+    user.press("Add Item").press("Mark All").press("Ok");
+    store().erase(note);
+    addDelivery(addJob(acme));
+    user.answer("Create 2 Items", Yes).sees("That record no longer exists");
+    EXPECT_TRUE(all<QrnDitem>().empty());
 }
 
 TEST_F(DeliveryNotes, ANoteShowsItsAddressAndObeysTheCommentsSwitch)

@@ -89,6 +89,15 @@ TEST_F(OrderLines, TheTotalsCountLinesAddedElsewhere)
     EXPECT_EQ(fresh(order).totalOrd, 176.25_d);
 }
 
+TEST_F(OrderLines, ALinesTotalFollowsAPriceChangedElsewhere)
+{
+    QrnOitem line = aLine(order, 2);
+    openDetails().press("Edit Item").type("Qty.", 3);
+    change(line, [](QrnOitem& row) { row.unitCost = 20; });
+    user.press("Save Changes");
+    EXPECT_EQ(fresh(line).totalCost, 60);
+}
+
 TEST_F(OrderLines, TotalsThatCannotBeStoredAreRefused)
 {
     const auto line = aLine(order, 2);

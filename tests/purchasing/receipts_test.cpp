@@ -1,4 +1,5 @@
 // Receipt notes, their assistant and the order picker.
+#include "purchasing/line_rules.h"
 #include "purchasing/order_rules.h"
 #include "purchasing_test.h"
 
@@ -64,6 +65,16 @@ TEST_F(Receipts, NothingIsWrittenWhenAnotherWorkstationGotThereFirst)
     EXPECT_EQ(user.grid().cell("Qty. Left"), "1.00");
     EXPECT_TRUE(all<QrnRitem>().empty());
     EXPECT_EQ(fresh(bar).received, 4);
+}
+
+TEST_F(Receipts, GoodsAreNotBookedOnAnotherLineAfterARenumbering)
+{
+    openOrders();
+    startReceipt().grid().type("Qty Received", 2);
+    store().erase(bar);
+    renumberLines(store(), order.orderNo);
+    user.press("Ok").answer("Create 1 Items", Yes).sees("no more than the Qty Left");
+    EXPECT_EQ(fresh(plate).received, 0);
 }
 
 } // namespace

@@ -37,6 +37,8 @@ private:
         return item.qty - item.delivered;
     }
 
+    qint64 sourceOf(const QrnDitem& line) override { return store().get<QrnItem>(line.item()).recNo; }
+
     bool isStillFree(const QrnDids& serial) override
     {
         return !store().any(QrnDids::byItem(serial.item(), serial.idType, serial.idDesc));
@@ -44,6 +46,8 @@ private:
 
     void write(std::vector<Offered> taken) override
     {
+        if (!store().reread(note))
+            throw Vanished();
         for (const Offered& offer : taken)
             deliver(store(), offer);
     }

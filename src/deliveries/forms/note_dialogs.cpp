@@ -73,7 +73,7 @@ private:
     Item jobBoxes()
     {
         const auto pick = [this] {
-            const auto picked = jobPicker(app, note.nameRef);
+            picked = jobPicker(app, note.nameRef);
             // The job may have been raised under a prefix that the customer has since changed.
             note.setJob(picked ? picked->job() : JobKey{note.prefix});
             focus(note.jobNo);
@@ -89,7 +89,9 @@ private:
         if (note.nameRef.isBlank())
             refuse();
         const auto customer = store().get<QrnNm>(note.nameRef);
-        note.prefix = customer.prefix;
+        const bool holdsPickedJob = picked && picked->nameRef == note.nameRef && picked->job() == note.job();
+        if (!holdsPickedJob)
+            note.prefix = customer.prefix;
         note.contact = customer.contact;
     }
 
@@ -123,6 +125,8 @@ private:
                            "DO YOU STILL WANT TO RAISE THE DELIVERY NOTE?",
                        "NCR Still 'Open'");
     }
+
+    std::optional<QrnJob> picked;
 };
 
 class EditDesp : public DespDialog {

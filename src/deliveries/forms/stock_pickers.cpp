@@ -10,7 +10,7 @@ namespace qv {
 void stockColumns(Grid<QrnStock>& grid, const QString& partHeading,
                   const std::function<void(GridColumn<QrnStock>&)>& asQuantity)
 {
-    grid.column(partHeading, &QrnStock::clientDrg);
+    grid.column(partHeading, &QrnStock::clientDrg).width(54);
     grid.column("Rev.", &QrnStock::revNo);
     for (auto* quantity : {&grid.column("In Stock", &QrnStock::stock), &grid.column("On Order", &QrnStock::onOrder),
                            &grid.column("Allocated", &QrnStock::allocated)})

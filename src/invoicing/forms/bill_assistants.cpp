@@ -77,6 +77,7 @@ private:
     }
 
     Decimal stillLeft(const QrnBitem& line) override { return leftToInvoice(store(), line); }
+    qint64 sourceOf(const QrnBitem& line) override { return store().get<QrnItem>(line.item()).recNo; }
 
     bool isStillFree(const QrnBids& serial) override
     {

@@ -42,9 +42,12 @@ private:
     }
 
     Decimal stillLeft(const QrnRitem& line) override { return outstandingFor(store(), line); }
+    qint64 sourceOf(const QrnRitem& line) override { return store().get<QrnOitem>(line.orderNo, line.orderItem).recNo; }
 
     void write(std::vector<Offered> taken) override
     {
+        if (!store().reread(note))
+            throw Vanished();
         for (const Offered& offer : taken)
             receive(store(), offer.line);
     }
