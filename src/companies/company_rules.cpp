@@ -127,15 +127,20 @@ void renameCompany(App& app, const CompanyRef& from, const CompanyRef& to)
     moves.keep();
 }
 
+// Both go by the stored date format, which another workstation may have changed since this one opened the workshop.
 Date approvalReviewDate(Store& store)
 {
-    return Date::parse(getParamText1ByRef(store, designator::qaForms, reviewDateCode)).value_or(Date());
+    return store.read([&] {
+        const QString stored = getParamText1ByRef(store, designator::qaForms, reviewDateCode);
+        return Date::parse(stored, loadSettings(store).dateOrder()).value_or(Date());
+    });
 }
 
 void setApprovalReviewDate(Store& store, Date date)
 {
-    changeParameter(store, designator::qaForms, reviewDateCode,
-                    [date](QrnPm& row) { row.paramText1 = date.isEmpty() ? "  /  /    " : date.shown(); });
+    changeParameter(store, designator::qaForms, reviewDateCode, [&](QrnPm& row) {
+        row.paramText1 = date.isEmpty() ? "  /  /    " : date.shown(loadSettings(store).dateOrder());
+    });
 }
 
 } // namespace qv

@@ -33,7 +33,7 @@ void checkNewReference(Store& store, const CompanyRef& from, const CompanyRef& t
 /// In every table and in the attachments' file names, or nowhere. Needs the workshop to itself.
 void renameCompany(App& app, const CompanyRef& from, const CompanyRef& to);
 
-/// Of the approved-supplier list. It is stored as it is shown.
+/// Of the approved-supplier list. It is stored as text, in the workshop's date format.
 Date approvalReviewDate(Store& store);
 void setApprovalReviewDate(Store& store, Date date);
 

@@ -3,8 +3,12 @@
 #include "library/lookups/companies.h"
 #include "library/memo.h"
 
+#include <span>
+
 namespace qv {
 namespace {
+
+constexpr size_t itemsPerRead = 500;
 
 bool hasStatus(const QrnItem& item, ItemSelection::Status status)
 {
@@ -131,7 +135,8 @@ ItemReport selectItems(Store& store, const ItemSelection& selection, const std::
     return report;
 }
 
-Sheet itemSheet(Store& store, const ItemReport& report, const ItemSheetOptions& asked)
+Sheet itemSheet(Store& store, const ItemReport& report, const ItemSheetOptions& asked,
+                const std::function<bool()>& between)
 {
     ItemSheetOptions options = asked;
     options.simplified &= !report.machines.empty();
@@ -142,7 +147,7 @@ Sheet itemSheet(Store& store, const ItemReport& report, const ItemSheetOptions& 
 
     // By place and not by heading, since a machine may be called anything.
     Sheet sheet(headings + columns.after);
-    for (const ReportedItem& reported : report.items) {
+    const auto addRows = [&](const ReportedItem& reported) {
         const NamedValues values = sheetValues(store, reported, options);
         Sheet::Row row;
         for (const QString& name : columns.before)
@@ -155,6 +160,11 @@ Sheet itemSheet(Store& store, const ItemReport& report, const ItemSheetOptions& 
         if (options.routeLines && !options.simplified)
             for (const QrnRout& operation : store.rows(QrnRout::byKey(reported.item.item())))
                 sheet.add({{}, {}, {}, {}, "Op.:" + operation.opNo, operation.desc});
+    };
+    for (std::span left(report.items); !left.empty() && (!between || between());) {
+        const auto batch = left.first(std::min(left.size(), itemsPerRead));
+        store.read([&] { std::ranges::for_each(batch, addRows); });
+        left = left.subspan(batch.size());
     }
     return sheet;
 }

@@ -52,6 +52,7 @@ struct ItemSheetOptions {
     bool logNos = false;
 };
 
-Sheet itemSheet(Store& store, const ItemReport& report, const ItemSheetOptions& options);
+Sheet itemSheet(Store& store, const ItemReport& report, const ItemSheetOptions& options,
+                const std::function<bool()>& between = {});
 
 } // namespace qv

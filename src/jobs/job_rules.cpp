@@ -85,6 +85,32 @@ void redateJob(Store& store, const QrnJob& job, const std::function<Date(Date)>&
     });
 }
 
+void JobMove::requireCustomer(Store& store) const
+{
+    const auto type = to.isBlank() ? Text<1>() : store.get<QrnNm>(to).compType;
+    if (type != "C" && type != "B")
+        refuseAt(to, "You must complete a new Customer Reference");
+}
+
+QrnJob JobMove::requireJob(Store& store) const
+{
+    const auto found = store.find<QrnJob>(job);
+    if (!found)
+        refuseAt(job.jobNo, "The specified job does not exist : " + job.jobNo);
+    return *found;
+}
+
+void JobMove::carryOut(Store& store) const
+{
+    const auto handOver = [this](auto& row) { row.nameRef = to; };
+    store.write([&] {
+        requireCustomer(store);
+        store.update(requireJob(store), handOver);
+        store.updateAll(QrnBill::byJob(job), handOver);
+        store.updateAll(QrnDesp::byJob(job), handOver);
+    });
+}
+
 bool hasDocuments(Store& store, const JobKey& job)
 {
     return store.any(QrnDesp::byJob(job)) || store.any(QrnBill::byJob(job)) || store.any(QrnOrder::byJob(job)) ||

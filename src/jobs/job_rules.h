@@ -1,4 +1,4 @@
-// Numbering, raising, changing and deleting a job.
+// Numbering, raising, changing, moving and deleting a job.
 #pragma once
 
 #include "library/app.h"
@@ -20,6 +20,17 @@ std::vector<QrnItem> saveJob(Store& store, const QrnJob& original, const QrnJob&
 
 /// Moves the date required of the job and of each item, each from its own.
 void redateJob(Store& store, const QrnJob& job, const std::function<Date(Date)>& moved);
+
+/// Handing a job over to another customer. A refusal puts the cursor in the box bound to the member at fault.
+struct JobMove {
+    JobKey job;
+    CompanyRef to;
+
+    void requireCustomer(Store& store) const;
+    QrnJob requireJob(Store& store) const;
+    /// The job's invoices, credit notes and delivery notes go with it.
+    void carryOut(Store& store) const;
+};
 
 /// Whether any delivery note, invoice, order, NCR or consignment note is filed under the job.
 bool hasDocuments(Store& store, const JobKey& job);

@@ -49,7 +49,7 @@ Choices codeList(Store& store, const Designator& list)
 
 const Choices& companyTypes()
 {
-    static const Choices types{{"C", "Customer"}, {"S", "Supplier"}, {"B", "Customer & Supplier"}};
+    static const Choices types{{"C", "Customer"}, {"S", "Supplier"}, {"B", "Both"}};
     return types;
 }
 

@@ -152,6 +152,17 @@ TEST_F(CompaniesTest, ListsTakeTheirKindOfCompanyAndRememberTheTicksOnlyWhenRun)
     user.tick("Create Excel Export").press("List Suppliers Only").sees(".xlsx", "Problem").in("PRNCOMP");
 }
 
+TEST_F(CompaniesTest, TheApprovedListHasWholeAddressesAndADateThatSurvivesAChangeOfFormatElsewhere)
+{
+    change(bars, [](QrnNm& company) { company.invAddress = "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\nS9_2XX"; });
+    saveSetting(store(), &Settings::dateFormat, "US");
+    const QrnPm review = addCode(designator::qaForms, "00", "", [](QrnPm& row) { row.paramText1 = "06/25/2024"; });
+    openRegister();
+    user.press("Print").press("Approved Supplier List").press("Ok");
+    EXPECT_THAT(user.readsPreview(), AllOf(HasSubstr("25/06/2024"), HasSubstr("S9_2XX")));
+    EXPECT_EQ(fresh(review).paramText1, "06/25/2024");
+}
+
 TEST_F(CompaniesTest, ARenameReachesEveryReferenceOrNone)
 {
     const auto job = addJob(acme);

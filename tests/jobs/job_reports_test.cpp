@@ -53,6 +53,15 @@ TEST_F(JobReportsTest, ItemsAreTakenByTheirOwnQuantities)
     EXPECT_EQ(taken({.flaggedOnly = true}), "");
 }
 
+TEST_F(JobReportsTest, ALongSheetHasEveryItemAndLetsOthersInBetweenItsReads)
+{
+    ItemReport report;
+    report.items.assign(1001, {addItem(job), "ACME"});
+    int pauses = 0;
+    EXPECT_EQ(itemSheet(store(), report, {}, [&] { return ++pauses; }).rows().size(), 1002);
+    EXPECT_EQ(pauses, 3);
+}
+
 TEST_F(JobReportsTest, JobsReportInBothOrdersAndBothSheetLayouts)
 {
     const QrnItem shaft = addItem(job, 10, 5, [](auto& item) { item.notes = "=Shaft\r\nEN8", item.comments = "Rush"; });

@@ -141,7 +141,7 @@ private:
         rows_
             .column("Original File Name",
                     [](const QrnAtt& row) { return linesOf(row.origName).value(0).left(longestNameShown); })
-            .width(44);
+            .width(64);
         rows_.column("Type", &QrnAtt::attExt);
         rows_.pictures({}, [this](const QrnAtt& row) { return attThere(dataFolder(), row) ? "tick" : "cross"; });
         rows_.onRow([this](const QrnAtt& row) {

@@ -21,7 +21,7 @@ protected:
         Item::List categories;
         for (const auto& category : supplierCategories())
             categories.push_back(tick(category.caption, company.*category.field));
-        layOut(Row{Fields{reference, text("Name", company.name).upper().maxLength(30),
+        layOut(Row{Fields{reference, text("Name", company.name).upper().maxLength(30).width(40),
                           text("Description", company.desc).upper().maxLength(30),
                           choice("Customer / Supplier", company.compType, companyTypes())},
                    Tiles(3, categories)},

@@ -18,8 +18,8 @@ protected:
     {
         rows.over(store(), QrnNm::byKey());
         rows.column("Ref.", &QrnNm::nameRef);
-        rows.column("Name", &QrnNm::name);
-        rows.column("Description", &QrnNm::desc);
+        rows.column("Name", &QrnNm::name).width(34);
+        rows.column("Description", &QrnNm::desc).width(22);
         rows.colouredBy(compColour);
         rows.captioned([] { return "&Grid"; });
         rows.goTo(store().find<QrnNm>(start));
@@ -62,7 +62,7 @@ class CompanyPicker : public CompanyList {
 public:
     CompanyPicker(App& app, const CompanyRef& start) : CompanyList(app, "COMPANYPICKER", start)
     {
-        layOut(Row{rows.width(80),
+        layOut(Row{rows.width(92),
                    Column{contactDetails([](const QrnNm& company) { return getCompType(company.compType); }),
                           Row{address("Invoice Address", &QrnNm::invAddress),
                               address("Delivery Address", &QrnNm::delAddress)}}},

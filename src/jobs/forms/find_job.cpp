@@ -18,8 +18,8 @@ public:
         results.column("W.O.N.", [](const QrnJob& job) { return job.job().shown(); }).width(11);
         results.column("Customer", &QrnJob::nameRef);
         results.column("Date Raised", &QrnJob::dateRaised);
-        results.column("Contact", &QrnJob::contact).width(22);
-        results.column("Cust. P.O.", &QrnJob::custPo).width(22);
+        results.column("Contact", &QrnJob::contact).width(28);
+        results.column("Cust. P.O.", &QrnJob::custPo).width(36);
         results.column("Quote No.", &QrnJob::quoteNo);
 
         FindCriteria& sought = app.findCriteria;

@@ -74,7 +74,8 @@ private:
         items.column("Item", &QrnItem::itemNo);
         items.column("Qty.", &QrnItem::qty);
         items.column("UOM", &QrnItem::uom);
-        items.column("Description", [](const QrnItem& row) { return row.notes.left(descriptionLetters); }).expands();
+        items.column("Description", [](const QrnItem& row) { return row.notes.trimmed().left(descriptionLetters); })
+            .expands();
         items.column("PO Item", &QrnItem::poItem)
             .editable()
             .digits()

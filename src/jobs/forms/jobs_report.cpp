@@ -134,7 +134,8 @@ private:
         if (exported) {
             clearSpreadsheet(app, sheetFile);
             taken.sort(confirm("Do you want the Export to Excel sorted by 'Date Required'", "Sort Order For Export"));
-            showSpreadsheet(app, sheetFile, itemSheet(store(), taken, sheet));
+            const Sheet rows = itemSheet(store(), taken, sheet, Progress("Building the spreadsheet...").stepper());
+            showSpreadsheet(app, sheetFile, rows);
         }
     }
 

@@ -1,41 +1,10 @@
 // "Move Job Between Customers". Only customers without a prefix share a series in which the job keeps its number.
 #include "jobs/job_reports.h"
+#include "jobs/job_rules.h"
 #include "library/selection.h"
 
 namespace qv {
 namespace {
-
-struct JobMove {
-    JobKey job;
-    CompanyRef to;
-
-    void requireCustomer(Store& store) const
-    {
-        const auto type = to.isBlank() ? Text<1>() : store.get<QrnNm>(to).compType;
-        if (type != "C" && type != "B")
-            refuseAt(to, "You must complete a new Customer Reference");
-    }
-
-    QrnJob requireJob(Store& store) const
-    {
-        const auto found = store.find<QrnJob>(job);
-        if (!found)
-            refuseAt(job.jobNo, "The specified job does not exist : " + job.jobNo);
-        return *found;
-    }
-
-    /// The job's invoices, credit notes and delivery notes go with it.
-    void carryOut(Store& store) const
-    {
-        const auto handOver = [this](auto& row) { row.nameRef = to; };
-        store.write([&] {
-            requireCustomer(store);
-            store.update(requireJob(store), handOver);
-            store.updateAll(QrnBill::byJob(job), handOver);
-            store.updateAll(QrnDesp::byJob(job), handOver);
-        });
-    }
-};
 
 class MoveJob : public AppForm {
 public:

@@ -60,7 +60,7 @@ public:
           copyComments(copyBox.value_or(true))
     {
         rows.column("Date Raised", &QrnJob::dateRaised);
-        rows.column("Cust. Po.", &QrnJob::custPo);
+        rows.column("Cust. Po.", &QrnJob::custPo).width(38);
         layOut(heading("Work Orders"), rows,
                Buttons{tick("Copy Comments/History", copyComments).shown(copyBox.has_value()), Stretch(),
                        selectButton("&Select"), quit()});

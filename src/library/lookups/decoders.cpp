@@ -21,7 +21,7 @@ QString jobStatus(const QString& code)
 
 QString getCompType(const QString& code)
 {
-    return nameFor(code, companyTypes());
+    return code == "B" ? "Customer & Supplier" : nameFor(code, companyTypes());
 }
 
 QString decodeTerms(const QString& code)
