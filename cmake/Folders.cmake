@@ -44,5 +44,6 @@ function(quernvale_tests folder)
     target_link_libraries(${name}_tests PRIVATE qv_test_main qv_resources ${ARGN})
     target_precompile_headers(${name}_tests REUSE_FROM qv_test_headers)
     gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+        TEST_FILTER "-*.DISABLED_*" # those are what other tests run as further processes
         PROPERTIES LABELS ${name} TIMEOUT 300)
 endfunction()
