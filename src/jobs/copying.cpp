@@ -79,23 +79,24 @@ QrnJob raiseAsCopy(App& app, QrnJob source, bool withComments)
     return raiseUnderNextNumber(app, source);
 }
 
-void addQuotedItems(Store& store, const JobKey& job, const std::vector<QrnQitem>& quoted)
+void addQuotedItems(Store& store, const QrnJob& job, const std::vector<QrnQitem>& quoted)
 {
     store.write([&] {
         for (const QrnQitem& source : quoted) {
             const ItemKey item = appendItem(store, job, itemFrom(source)).item();
-            for (const QrnQrout& operation : store.rows(QrnQrout::byKey(source.quoteNo, source.quoteItem)))
+            const QrnQitem stored = stillStored(store, source);
+            for (const QrnQrout& operation : store.rows(QrnQrout::byKey(stored.quoteNo, stored.quoteItem)))
                 store.insert(operationFrom(operation, item));
         }
     });
 }
 
-void addCopiedItems(Store& store, const JobKey& job, const std::vector<QrnItem>& sources, bool withComments)
+void addCopiedItems(Store& store, const QrnJob& job, const std::vector<QrnItem>& sources, bool withComments)
 {
     store.write([&] {
         for (const QrnItem& source : sources) {
             const ItemKey item = appendItem(store, job, afresh(source, withComments)).item();
-            for (const QrnRout& operation : store.rows(QrnRout::byKey(source.item()))) {
+            for (const QrnRout& operation : store.rows(QrnRout::byKey(stillStored(store, source).item()))) {
                 QrnRout copy = operationCopiedTo(item, operation);
                 if (withComments)
                     copy.history = operation.history;

@@ -10,7 +10,7 @@ QrnJob raiseFromQuote(App& app, const QrnQuote& quote);
 QrnJob raiseAsCopy(App& app, QrnJob source, bool withComments);
 
 /// Both add all of the items, with their routes and stock bookings, or none.
-void addQuotedItems(Store& store, const JobKey& job, const std::vector<QrnQitem>& quoted);
-void addCopiedItems(Store& store, const JobKey& job, const std::vector<QrnItem>& sources, bool withComments);
+void addQuotedItems(Store& store, const QrnJob& job, const std::vector<QrnQitem>& quoted);
+void addCopiedItems(Store& store, const QrnJob& job, const std::vector<QrnItem>& sources, bool withComments);
 
 } // namespace qv

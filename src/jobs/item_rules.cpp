@@ -101,9 +101,10 @@ std::optional<QrnStock> stockPartOf(Store& store, const QrnItem& item)
     return store.find<QrnStock>(item.clientDrg, item.revNo);
 }
 
-void addNewItem(Store& store, const QrnItem& item, const IdLines& ids)
+void addNewItem(Store& store, const QrnJob& job, const QrnItem& item, const IdLines& ids)
 {
     store.write([&] {
+        stillStored(store, job);
         checkNumberIsFree(store, item);
         book(store, store.insert(item));
         for (const auto& [type, lines] : ids)
@@ -115,10 +116,8 @@ void saveItem(Store& store, const QrnItem& original, const QrnItem& edited, cons
               const IdLines& ids)
 {
     store.write([&] {
-        const auto before = store.reread(original);
-        if (!before)
-            throw Vanished();
-        release(store, *before);
+        const QrnItem before = stillStored(store, original);
+        release(store, before);
         store.save(original, edited);
         book(store, store.update(original, [&](QrnItem& item) {
             item.stock = edited.stock;
@@ -126,14 +125,15 @@ void saveItem(Store& store, const QrnItem& original, const QrnItem& edited, cons
         }));
         for (const auto& [type, lines] : ids)
             if (const IdTexts texts = sortedTextsOf(lines); texts != sortedTextsOf(originalIds.at(type)))
-                writeIds(store, before->item(), type, texts);
+                writeIds(store, before.item(), type, texts);
     });
 }
 
-QrnItem appendItem(Store& store, const JobKey& job, QrnItem item)
+QrnItem appendItem(Store& store, const QrnJob& job, QrnItem item)
 {
     return store.write([&] {
-        item.setItem({job, nextNumber(store, QrnItem::byKey(job), &QrnItem::itemNo)});
+        const JobKey key = stillStored(store, job).job();
+        item.setItem({key, nextNumber(store, QrnItem::byKey(key), &QrnItem::itemNo)});
         item.status = "P";
         item.stock |= stockPartOf(store, item).has_value();
         changeBooking(store, item, stillBooked(item));

@@ -1,4 +1,5 @@
 #include "jobs/register_test.h"
+#include "library/item_renumbering.h"
 
 namespace qv {
 namespace {
@@ -94,6 +95,38 @@ TEST_F(Copying, ACopyStartsAfreshAndTakesCommentsOnlyWhenAsked)
               std::tuple(0, "Rush", "Started"));
     EXPECT_EQ(route[1].complTime, "");
     EXPECT_EQ(fresh(part).allocated, 14);
+}
+
+TEST_F(Copying, AnItemMovedMeanwhileStillBringsItsOwnRoute)
+{
+    const QrnJob source = addJob(acme);
+    addOperation(addItem(source), "Turn");
+    addOperation(addItem(source), "Mill");
+    open().press("Copy Job").press("Select").in("JOBWIZ2");
+    swapItems(store(), source.job(), "001", "002");
+    user.press("Ok").answer("Add more items", No);
+    EXPECT_EQ(store().get<QrnRout>(all<QrnJob>().at(1).job(), ItemNo("001")).desc, "Turn");
+}
+
+TEST_F(Copying, NoItemLandsOnAJobThatHasSinceTakenTheNumber)
+{
+    const auto replaceLastJob = [this] {
+        QrnJob job = all<QrnJob>().back();
+        store().erase(job);
+        job.nameRef = "BOLT";
+        store().insert(job);
+    };
+    quoteFor(acme);
+    fromQuotation().press("Select").in("JOBWIZ");
+    replaceLastJob();
+    user.press("Ok").sees("no longer exists").answer("more items", No).in("EDITJOB").escape();
+
+    user.press("Add Item").type("Qty.", 1).type("Unit Of Measure", "EA").type("Date Reqd.", "1/6/24");
+    user.type("Notes / Comments / Description", "Pin").type("Part/Drawing No.", "PIN").type("Rev.#2", "A");
+    user.type("Matl. Spec.", "EN8").choose("Status", "P");
+    replaceLastJob();
+    user.press("Save New Item and Stop").sees("no longer exists");
+    EXPECT_TRUE(all<QrnItem>().empty());
 }
 
 TEST_F(Copying, QuittingThePickerRaisesNothing)

@@ -145,5 +145,13 @@ TEST_F(JobRegister, TheCommentsMarkerColoursTheJob)
     EXPECT_EQ(user.grid("Jobs").colour(), colour::accountsPurple);
 }
 
+TEST_F(JobRegister, CommentsSavedUneditedLeaveThoseWrittenMeanwhile)
+{
+    open().press("Comments");
+    change(job, [](QrnJob& row) { row.comments = "Invoiced in Sage"; });
+    user.press("Save Comments");
+    EXPECT_EQ(fresh(job).comments, "Invoiced in Sage");
+}
+
 } // namespace
 } // namespace qv

@@ -110,10 +110,10 @@ private:
 
 class AddJItem : public ItemDialog {
 public:
-    AddJItem(App& app, const JobLinks& links, const JobKey& job, const QrnItem& model)
-        : ItemDialog(app, links, "ADDJITEM", "Adding New Job Item", model)
+    AddJItem(App& app, const JobLinks& links, const QrnJob& owner, const QrnItem& model)
+        : ItemDialog(app, links, "ADDJITEM", "Adding New Job Item", model), job(owner)
     {
-        item.setItem({job, itemNoAfter(store().get(QrnItem::byKey(job).reversed()).itemNo)});
+        item.setItem({job.job(), itemNoAfter(store().get(QrnItem::byKey(job.job()).reversed()).itemNo)});
         item.delivered = item.invoiced = 0;
         item.flag = false;
         item.schedTime = item.sendTime = {};
@@ -163,7 +163,7 @@ private:
         require(item.revNo, "You Must Complete the Revision");
         checkSerialsAndTotal();
         item.stock = comesFromStock([](const auto& part) { return part && askToAllocate(*part); });
-        addNewItem(store(), item, ids);
+        addNewItem(store(), job, item, ids);
     }
 
     static bool askToAllocate(const QrnStock& part)
@@ -174,6 +174,8 @@ private:
                                 "DO YOU WANT TO ALLOCATE THIS ITEM AS FROM STOCK"};
         return confirm(lines.join(crlf), "Take from Stock");
     }
+
+    QrnJob job;
 };
 
 class EditJItem : public ItemDialog {
@@ -217,7 +219,7 @@ private:
 
 } // namespace
 
-void addJItem(App& app, const JobLinks& links, const JobKey& job, const QrnItem& model)
+void addJItem(App& app, const JobLinks& links, const QrnJob& job, const QrnItem& model)
 {
     AddJItem(app, links, job, model).run();
 }

@@ -198,8 +198,11 @@ void jobComments(App& app, const QrnJob& job)
                              .saveCaption = "&Save Comments",
                              .stampCaption = "Invoiced in Sage",
                              .stamp = "Invoiced in Sage " + app.today().shown() + crlf};
-    editNotes(app, editor, job.comments,
-              [&](const Memo& comments) { app.store().update(job, [&](QrnJob& row) { row.comments = comments; }); });
+    editNotes(app, editor, job.comments, [&](const Memo& comments) {
+        QrnJob edited = job;
+        edited.comments = comments;
+        app.store().save(job, edited);
+    });
 }
 
 void bumpJob(App& app, const QrnJob& job)

@@ -19,7 +19,7 @@ void jobComments(App& app, const QrnJob& job);
 void bumpJob(App& app, const QrnJob& job);
 
 /// The first new item starts as a copy of `model`.
-void addJItem(App& app, const JobLinks& links, const JobKey& job, const QrnItem& model = {});
+void addJItem(App& app, const JobLinks& links, const QrnJob& job, const QrnItem& model = {});
 void editJItem(App& app, const JobLinks& links, const QrnItem& item);
 
 } // namespace qv

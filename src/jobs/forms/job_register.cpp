@@ -153,7 +153,7 @@ private:
 
     Item itemButtons()
     {
-        const auto add = [this](App&, const QrnJob& row) { addJItem(app, links, row.job(), items.row()); };
+        const auto add = [this](App&, const QrnJob& row) { addJItem(app, links, row, items.row()); };
         const auto modify = [this](const QrnItem& row) { editJItem(app, links, row); };
         const auto renumber = [this](App&, const QrnJob& row) { renumberJob(store(), row.job()); };
         const auto swapWith = [this](Side side) { return onItem([this, side](auto& row) { swap(row, side); }); };

@@ -11,7 +11,7 @@ void raiseByHand(App& app, const JobLinks& links, const CompanyRef& customer, co
 {
     if (const auto job = addJob(app, customer)) {
         show(*job);
-        addJItem(app, links, job->job());
+        addJItem(app, links, *job);
     }
 }
 
@@ -21,7 +21,7 @@ void raiseFromQuotations(App& app, const ShowJob& show)
     takeFromQuotations(app, [&](const QrnQuote& quote) {
         if (!job)
             show(job.emplace(raiseFromQuote(app, quote)));
-        addQuotedItems(app.store(), job->job(), jobWiz(app, quote.quoteNo));
+        addQuotedItems(app.store(), *job, jobWiz(app, quote.quoteNo));
         show(*job);
     });
     if (job)
@@ -39,7 +39,7 @@ void copyJobs(App& app, const QrnJob& start, const ShowJob& show)
             return;
         if (!job)
             show(job.emplace(raiseAsCopy(app, last.job, last.copyComments)));
-        addCopiedItems(app.store(), job->job(), jobWiz2(app, last.job.job()), last.copyComments);
+        addCopiedItems(app.store(), *job, jobWiz2(app, last.job.job()), last.copyComments);
         show(*job);
     });
     if (job)
