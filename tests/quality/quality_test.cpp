@@ -109,6 +109,9 @@ TEST_F(Quality, TheRegisterSortsByItsHeadingsAndIsSearchedInThatOrder)
     opens(showNcrs).grid().clickHeading("Customer");
     EXPECT_EQ(currentRow(), "N3");
     EXPECT_THAT(user.grid().column("Customer"), ElementsAre("ACME", "ACME", "ACME", "BOLT"));
+    user.grid().clickHeading("NCR").click("Customer");
+    user.key(Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_THAT(user.grid().column("Customer"), ElementsAre("ACME", "ACME", "ACME", "BOLT"));
 
     user.press("Find NCR").in("FINDNCR").type("Has an Details with", "oversize").choose("Match Has an Details", "Ends");
     user.press("Search From First");

@@ -25,7 +25,7 @@ TEST_F(Updates, OnlyANewerProgramInTheUpdateFolderIsHandedOverAndOnlyOnce)
     const QString updates = makeFolder(folder / "updates");
     const QDateTime installed(QDate(2024, 1, 10), QTime(12, 0));
     writeDated(places.program + "Quernvale", installed);
-    start().press("System Updates").press("Location").press("Search").picks(updates).press("Save").escape();
+    start().press("System Updates").press("Location").press("Select Folder").picks(updates).press("Save").escape();
     user.escape().answer("Exit Quernvale", Yes);
 
     writeDated(updates + "Quernvale", installed.addMSecs(900));

@@ -392,6 +392,8 @@ bool GridView::takes(QKeyEvent& key)
     case Qt::Key_Enter:
         if (inMemo)
             static_cast<ui::MemoBox*>(editor_)->insertPlainText("\n");
+        else if (!editor_ && key.modifiers() & Qt::ControlModifier)
+            navigate(columns_.at(grid_.column_).traits->onHeading);
         else if (!editor_ && traits.onDoubleClick)
             form.handle(traits.onDoubleClick);
         else if (!editor_ && (!currentCell() || !currentCell()->editable))

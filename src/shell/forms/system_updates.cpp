@@ -1,8 +1,8 @@
 #include "shell/forms/system_updates.h"
 
+#include "library/forms/folder_setting.h"
 #include "library/opening.h"
 #include "library/selection.h"
-#include "platform/os/files.h"
 #include "platform/os/http.h"
 #include "shell/forms/progress_cells.h"
 #include "shell/updates.h"
@@ -128,21 +128,8 @@ void systemUpdates(App& app)
 
 void checkUpdateLocation(App& app)
 {
-    const QString title = "Location to Check for System Updates";
-    QString location = app.workstation.updateLocation;
-    Form form("CHECKUPDATELOCATION", title);
-    const auto search = [&] { location = nativePath(pickFolder(title, location).value_or(location)); };
-    const auto save = [&] {
-        app.workstation.updateLocation = location;
-        app.saveWorkstation();
-        form.finish();
-    };
-    form.layOut(form.heading(title),
-                Form::Fields{Form::Row{form.display(title, [&] { return location; }).width(50),
-                                       form.pictureButton("search", "Search", search),
-                                       form.button("Clear", [&] { location.clear(); })}},
-                Form::Buttons{form.primary("&Save", save), form.quit()});
-    form.run();
+    editFolderSetting(app, {"CHECKUPDATELOCATION", "Location to Check for System Updates", &Workstation::updateLocation,
+                            app.workstation.updateLocation, "Clear"});
 }
 
 void onlineUpdate(App& app)
