@@ -81,6 +81,8 @@ TEST_F(AttachmentsTest, AMissingFileIsReportedAndItsRowCanBeDeleted)
     opensList(job).in("JOBATTS").grid().select("b");
     eraseFile(stored + "JABC       7(Att 00000002).PDF");
     user.press("View Attachment").sees("JABC       7(Att 00000002).PDFX", "Problem");
+    user.grid().select("c").select("b");
+    EXPECT_FALSE(user.canUse("View Attachment"));
     user.press("Delete Attachment").answer("Delete Attachment", Yes);
     EXPECT_EQ(user.grid().cell("Original File Name"), "a");
     EXPECT_EQ(user.press("Add Attachment").in("JOBATTADD").reads("Type"), "pdf");

@@ -133,6 +133,15 @@ private:
 
     QString dataFolder() const { return app.workshop().folder(); }
 
+    /// A file with a long type, as JPEG, is found only by searching the whole store: too slow for every redrawing.
+    bool isPresent(const QrnAtt& row)
+    {
+        QString& path = lastFoundAt_[row.recNo];
+        if (path.isEmpty() || !QFileInfo(path).isFile())
+            path = attachmentFile(dataFolder(), row).value_or(QString());
+        return !path.isEmpty();
+    }
+
     void describeRows()
     {
         rows_.over(store(), QrnAtt::byKey(owner_));
@@ -143,11 +152,11 @@ private:
                     [](const QrnAtt& row) { return linesOf(row.origName).value(0).left(longestNameShown); })
             .width(64);
         rows_.column("Type", &QrnAtt::attExt);
-        rows_.pictures({}, [this](const QrnAtt& row) { return attThere(dataFolder(), row) ? "tick" : "cross"; });
+        rows_.pictures({}, [this](const QrnAtt& row) { return isPresent(row) ? "tick" : "cross"; });
         rows_.onRow([this](const QrnAtt& row) {
             shown_ = row;
             comments_ = row.comments;
-            present_ = !rows_.isEmpty() && attThere(dataFolder(), row);
+            present_ = !rows_.isEmpty() && isPresent(row);
         });
     }
 
@@ -200,6 +209,7 @@ private:
     QrnAtt shown_;
     Memo comments_;
     bool present_ = false;
+    QHash<qint64, QString> lastFoundAt_;
     QString message_;
 };
 
