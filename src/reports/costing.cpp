@@ -19,7 +19,8 @@ struct CostRow {
     int labourFlag = 0;
 };
 
-Sheet sheetOf(const std::deque<CostRow>& rows, Itemising itemising)
+/// Uses the rows up as it goes, so that a long report is not held twice.
+Sheet sheetOf(std::deque<CostRow> rows, Itemising itemising)
 {
     QStringList headings{"PREFIX", "JOBNO", "ITEMNO", "ORDERS", "ACTHOURS", "BATCHINV"};
     if (itemising.orders)
@@ -27,9 +28,12 @@ Sheet sheetOf(const std::deque<CostRow>& rows, Itemising itemising)
     if (itemising.hours)
         headings += {"LABOURVAL", "LABOURFLAG", "MACHINE"};
     Sheet sheet(headings);
-    for (const CostRow& row : rows) {
-        Sheet::Row cells{row.item.job.prefix, row.item.job.jobNo, row.item.itemNo,
-                         row.orders,          row.actHours,       row.batchInv};
+    for (; !rows.empty(); rows.pop_front()) {
+        const CostRow& row = rows.front();
+        Sheet::Row cells;
+        cells.reserve(headings.size());
+        cells.insert(cells.end(),
+                     {row.item.job.prefix, row.item.job.jobNo, row.item.itemNo, row.orders, row.actHours, row.batchInv});
         if (itemising.orders)
             cells.insert(cells.end(), {row.orderVal, row.orderFlag});
         if (itemising.hours)
@@ -89,7 +93,7 @@ public:
             totals.actHours += row.actHours;
         }
         rows_.push_front(totals);
-        return {sheetOf(rows_, itemising_), totals.orders, totals.actHours};
+        return {sheetOf(std::move(rows_), itemising_), totals.orders, totals.actHours};
     }
 
     QString doing;

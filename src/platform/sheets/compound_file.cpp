@@ -98,13 +98,18 @@ QByteArray furtherTableSectors(const Layout& layout)
 
 } // namespace
 
-QByteArray compoundFile(const QString& streamName, QByteArray stream)
+QByteArray compoundFile(const QString& streamName, const QByteArrayList& stream)
 {
+    qsizetype size = 0;
+    for (const QByteArray& piece : stream)
+        size += piece.size();
     // A smaller stream would have to go into a second kind of storage.
-    const Layout layout(std::max<qsizetype>(stream.size(), smallestOrdinaryStream));
-    stream.append(layout.streamSectors * sectorSize - stream.size(), '\0');
-    return header(layout) + stream + directory(streamName, stream.size()) + allocationTable(layout) +
-           furtherTableSectors(layout);
+    const Layout layout(std::max<qsizetype>(size, smallestOrdinaryStream));
+    const qsizetype filled = layout.streamSectors * sectorSize;
+    QByteArrayList file{header(layout)};
+    file << stream << QByteArray(filled - size, '\0') << directory(streamName, filled) << allocationTable(layout)
+         << furtherTableSectors(layout);
+    return file.join();
 }
 
 } // namespace qv

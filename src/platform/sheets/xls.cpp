@@ -131,12 +131,13 @@ public:
         } while (!left.empty());
     }
 
-    QByteArray stream() const
+    /// In pieces, since a long report is worth copying only once.
+    QByteArrayList stream() const
     {
         const QByteArray opening = startOf(WorkbookPart) + settings() + formats();
         const QByteArray closing = sharedTexts(texts_.texts(), textCells_) + record(EndOfPart);
         const qsizetype firstSheet = opening.size() + sheetEntries(0).size() + closing.size();
-        return opening + sheetEntries(firstSheet) + closing + sheets_.join();
+        return QByteArrayList{opening, sheetEntries(firstSheet), closing} + sheets_;
     }
 
 private:
@@ -158,7 +159,8 @@ private:
             }
         }
         const int view = usualView | (sheets_.isEmpty() ? inFront : 0);
-        sheets_ << part + record(SheetWindow, Bytes().u16(view, 0, 0, gridColour, 0, 0, 0).u32(0)) + record(EndOfPart);
+        part += record(SheetWindow, Bytes().u16(view, 0, 0, gridColour, 0, 0, 0).u32(0)) + record(EndOfPart);
+        sheets_ << part;
     }
 
     QByteArray cell(int row, int column, const StoredCell& stored)
