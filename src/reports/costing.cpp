@@ -2,7 +2,7 @@
 
 #include "library/lookups/documents.h"
 
-#include <deque>
+#include <map>
 
 namespace qv {
 namespace {
@@ -19,28 +19,28 @@ struct CostRow {
     int labourFlag = 0;
 };
 
-/// Uses the rows up as it goes, so that a long report is not held twice.
-Sheet sheetOf(std::deque<CostRow> rows, Itemising itemising)
+Sheet blankSheet(Itemising itemising)
 {
     QStringList headings{"PREFIX", "JOBNO", "ITEMNO", "ORDERS", "ACTHOURS", "BATCHINV"};
     if (itemising.orders)
         headings += {"ORDERVAL", "ORDERFLAG"};
     if (itemising.hours)
         headings += {"LABOURVAL", "LABOURFLAG", "MACHINE"};
-    Sheet sheet(headings);
-    for (; !rows.empty(); rows.pop_front()) {
-        const CostRow& row = rows.front();
-        Sheet::Row cells;
-        cells.reserve(headings.size());
-        cells.insert(cells.end(),
-                     {row.item.job.prefix, row.item.job.jobNo, row.item.itemNo, row.orders, row.actHours, row.batchInv});
-        if (itemising.orders)
-            cells.insert(cells.end(), {row.orderVal, row.orderFlag});
-        if (itemising.hours)
-            cells.insert(cells.end(), {row.labourVal, row.labourFlag, row.machine});
-        sheet.add(std::move(cells));
-    }
-    return sheet;
+    return Sheet(headings);
+}
+
+Sheet::Row cellsOf(const CostRow& row, Itemising itemising)
+{
+    constexpr int mostCells = 11;
+    Sheet::Row cells;
+    cells.reserve(mostCells);
+    cells.insert(cells.end(),
+                 {row.item.job.prefix, row.item.job.jobNo, row.item.itemNo, row.orders, row.actHours, row.batchInv});
+    if (itemising.orders)
+        cells.insert(cells.end(), {row.orderVal, row.orderFlag});
+    if (itemising.hours)
+        cells.insert(cells.end(), {row.labourVal, row.labourFlag, row.machine});
+    return cells;
 }
 
 class Coster {
@@ -85,15 +85,25 @@ public:
         return place;
     }
 
+    /// After each job's rows have been added. The jobs can come in any order.
+    void closeJob(const JobKey& job)
+    {
+        for (const CostRow& row : rows_) {
+            totals_.orders += row.orders;
+            totals_.actHours += row.actHours;
+            byJob_[job].push_back(cellsOf(row, itemising_));
+        }
+        rows_.clear();
+    }
+
     Costing result()
     {
-        CostRow totals;
-        for (const CostRow& row : rows_) {
-            totals.orders += row.orders;
-            totals.actHours += row.actHours;
-        }
-        rows_.push_front(totals);
-        return {sheetOf(std::move(rows_), itemising_), totals.orders, totals.actHours};
+        Sheet sheet = blankSheet(itemising_);
+        sheet.add(cellsOf(totals_, itemising_));
+        for (auto& [job, rows] : byJob_)
+            for (Sheet::Row& row : rows)
+                sheet.add(std::move(row));
+        return {std::move(sheet), totals_.orders, totals_.actHours};
     }
 
     QString doing;
@@ -154,7 +164,9 @@ private:
     Store& store_;
     Itemising itemising_;
     std::optional<Date> closingDate_;
-    std::deque<CostRow> rows_;
+    std::vector<CostRow> rows_; ///< of the job in hand
+    std::map<JobKey, std::vector<Sheet::Row>> byJob_;
+    CostRow totals_;
     QString itemText_;
 };
 
@@ -168,9 +180,12 @@ Costing workInProgressCosting(Store& store, const WorkInProgressSelection& selec
         const bool ignored = selection.ignoreInvoiced && job.comments.contains("INVOICED IN SAGE", Qt::CaseInsensitive);
         if (job.status != "S" && job.dateRaised >= selection.openingDate && !ignored)
             coster.addItemsOf(job.job());
+        coster.closeJob(job.job());
     };
-    store.each(QrnJob::byKey().reading(&QrnJob::status, &QrnJob::dateRaised, &QrnJob::comments), examine,
-               [&] { return watcher(coster.doing); });
+    // In the order raised, which is how their items, orders and invoices lie in the file.
+    const auto jobs = allOf<QrnJob>().reading(&QrnJob::prefix, &QrnJob::jobNo, &QrnJob::status, &QrnJob::dateRaised,
+                                              &QrnJob::comments);
+    store.each(jobs, examine, [&] { return watcher(coster.doing); });
     watcher(coster.doing);
     return coster.result();
 }
@@ -183,6 +198,7 @@ Costing jobCosting(Store& store, const QrnJob& job, Itemising itemising, const R
         if (job.status != "S" && !coster.addItemsOf(job.job()) && store.any(QrnOitem::byItem(jobItself)))
             coster.addOrders(jobItself, {});
     });
+    coster.closeJob(job.job());
     watcher(coster.doing);
     return coster.result();
 }
