@@ -24,8 +24,7 @@ public:
                display({}, [this] { return report_; }).named("Progress").lines(12).showsEnd(),
                Buttons{primary("Update Structure Now", [this] { doIt(); }).shownWhen(at(Offered)),
                        button("Do &Not Update Structure Now", [this] { close(); }).shownWhen(at(Offered)),
-                       done_.shownWhen(at(Over)),
-                       button("Exit System", [] { endProgram(); })});
+                       done_.shownWhen(at(Over)), button("Exit System", [] { endProgram(); })});
     }
 
 private:
