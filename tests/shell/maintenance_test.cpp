@@ -66,6 +66,18 @@ TEST_F(Maintenance, WhatWasBackedUpComesBackAfterARestore)
     select("SHOP").in("MENUMAIN");
 }
 
+TEST_F(Maintenance, ALostWorkshopIsRestoredIntoANewOneOfTheSameCode)
+{
+    utility("Back-Up Data").press("Search").picks(disc);
+    backUp();
+    leave();
+    eraseFolder(shop);
+    listWorkshop("QV_1");
+    utility("Restore Data", "QV_1");
+    EXPECT_TRUE(restore().isDone());
+    EXPECT_EQ(count<QrnJob>(), 12);
+}
+
 TEST_F(Maintenance, ADamagedBackUpCostsNothing)
 {
     utility("Restore Data").press("Search").picks(disc).press("Restore Data").sees("Can't find the Back-Up File");
