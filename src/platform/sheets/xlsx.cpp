@@ -86,7 +86,7 @@ private:
 
     lxw_worksheet* addPage(const QString& wantedName)
     {
-        const QByteArray name = cellText(wantedName).left(longestSheetName).toUtf8();
+        const QByteArray name = leftWhole(cellText(wantedName), longestSheetName).toUtf8();
         const bool usable = !name.isEmpty() && workbook_validate_sheet_name(book_.get(), name) == LXW_NO_ERROR;
         lxw_worksheet* page = workbook_add_worksheet(book_.get(), usable ? name.constData() : nullptr);
         check(page ? LXW_NO_ERROR : LXW_ERROR_SHEETNAME_ALREADY_USED);

@@ -117,6 +117,22 @@ TEST_F(Sheets, AWorkbookKeepsItsFormatsCommentsAndSheets)
               "('#,##0.00', 'FFFFFF00', 'Operation : 001\\n<&>', [34, 24])");
 }
 
+TEST_F(Sheets, ALongSheetNameIsCutToWholeCharacters)
+{
+    // The limit is of 31 UTF-16 units, as spreadsheet programs count them.
+    const QString wrench = "\U0001F527";
+    const std::pair<QString, QString> names[] = {{QString(30, 'x') + wrench, QString(30, 'x')},
+                                                 {QString(29, 'x') + wrench, QString(29, 'x') + wrench},
+                                                 {QString(29, 'x') + wrench + "y", QString(29, 'x') + wrench},
+                                                 {QString(40, 'z'), QString(31, 'z')}};
+    for (const auto& [wanted, cut] : names) {
+        Sheet sheet({"A"});
+        sheet.name = wanted;
+        writeXlsx(xlsx, sheet);
+        EXPECT_EQ(askWorkbook(xlsx, "book.sheetnames[0]"), cut);
+    }
+}
+
 TEST_F(Sheets, WhatCannotBeWrittenIsRefused)
 {
     EXPECT_THROW(writeXls(scratch / "missing/A.XLS", Sheet({"A"})), Refusal);
