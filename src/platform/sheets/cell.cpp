@@ -4,7 +4,6 @@
 namespace qv {
 namespace {
 
-constexpr int longestText = 32'767;
 constexpr int mostDecimalsShown = 6;
 
 // Spreadsheets take 1900 for a leap year, so their count of days is right only from that March on.
@@ -46,8 +45,13 @@ StoredCell::StoredCell(const Value& value)
 QString cellText(QString text)
 {
     text.replace(crlf, "\n").replace('\r', '\n').removeIf(isForbidden);
-    if (text.size() > longestText)
-        text.truncate(text[longestText].isLowSurrogate() ? longestText - 1 : longestText);
+    return leftWhole(std::move(text), longestCellText);
+}
+
+QString leftWhole(QString text, qsizetype length)
+{
+    if (text.size() > length)
+        text.truncate(text[length].isLowSurrogate() ? length - 1 : length);
     return text;
 }
 

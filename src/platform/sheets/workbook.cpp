@@ -74,13 +74,21 @@ bool isPieceOfText(const XmlElement& element)
     return element.name == "t" && element.parent != "rPh";
 }
 
-/// Control characters are written as _x000D_.
-QString unescaped(QString text)
+/// A character that XML cannot hold is written as _xHHHH_, and the underscore of a text of that look as _x005F_.
+/// Each piece of text has its own escapes, read from left to right.
+QString unescaped(const QString& text)
 {
     static const QRegularExpression escape("_x([0-9A-Fa-f]{4})_");
-    for (auto found = escape.match(text); found.hasMatch(); found = escape.match(text, found.capturedStart() + 1))
-        text.replace(found.capturedStart(), found.capturedLength(), QChar(found.captured(1).toUShort(nullptr, 16)));
-    return text;
+    if (!text.contains(u"_x"))
+        return text;
+    QString plain;
+    qsizetype done = 0;
+    for (const auto& found : escape.globalMatch(text)) {
+        plain += QStringView(text).sliced(done, found.capturedStart() - done);
+        plain += QChar(found.capturedView(1).toUShort(nullptr, 16));
+        done = found.capturedEnd();
+    }
+    return plain += QStringView(text).sliced(done);
 }
 
 QStringList sharedStringsIn(const XmlPart& part)
@@ -89,9 +97,9 @@ QStringList sharedStringsIn(const XmlPart& part)
     QString text;
     part.read([&](const XmlElement& element) {
         if (isPieceOfText(element))
-            text += element.text;
+            text += unescaped(element.text);
         else if (element.name == "si")
-            strings << unescaped(std::exchange(text, {}));
+            strings << std::exchange(text, {});
     });
     return strings;
 }
@@ -192,7 +200,7 @@ void Workbook::readCells(const QStringList& sharedStrings, Date dayZero)
             return Date(QDate::fromString(stored.left(10), Qt::ISODate));
         if (type.isEmpty() || type == "n")
             return numberOrDate(stored, dateStyles.value(cell["s"].toInt()), dayZero);
-        return unescaped(stored);
+        return stored;
     };
 
     // Rows and cells need not say where they are: each then follows the one before.
@@ -202,7 +210,7 @@ void Workbook::readCells(const QStringList& sharedStrings, Date dayZero)
     std::map<int, Cell> ofRow;
     sheet_.read([&](const XmlElement& element) {
         if (isPieceOfText(element) || (element.name == "v" && element.parent == "c")) {
-            stored += element.text;
+            stored += unescaped(element.text);
         } else if (element.name == "c" && element.parent == "row") {
             column = placeOf(element["r"]).value_or(Sheet::Place(0, column + 1)).second;
             if (!stored.isEmpty())

@@ -4,6 +4,7 @@
 #include "platform/sheets/sheet.h"
 #include "platform/values/refusal.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <span>
 #include <xlsxwriter.h>
@@ -20,6 +21,31 @@ lxw_color_t colourCode(Rgb colour)
 {
     const lxw_color_t code = colour.red << 16 | colour.green << 8 | colour.blue;
     return code ? code : lxw_color_t(LXW_COLOR_BLACK); // to the library, 0 is no colour
+}
+
+/// The workbook's XML holds a character that it cannot hold as _xHHHH_, and the library escapes those characters.
+/// A text of that look has its underscore escaped as _x005F_ too, so that it reads back as it was. The library's
+/// limit is on the escaped text: a text that its escapes take beyond it loses its end, and no escape is cut in two.
+QByteArray escapedText(const QString& text)
+{
+    static const QRegularExpression lookalike("_(?=x[0-9A-Fa-f]{4}_)");
+    constexpr qsizetype escapeSize = 7;
+    if (!text.contains(u"_x"))
+        return text.toUtf8();
+    QString escaped;
+    qsizetype done = 0;
+    qsizetype end = text.size();
+    for (const auto& found : lookalike.globalMatch(text)) {
+        const qsizetype at = found.capturedStart();
+        if (escaped.size() + at - done + 2 * escapeSize - 1 > longestCellText) {
+            end = at + escapeSize - 1; // short of the underscore that would make it an escape
+            break;
+        }
+        escaped += QStringView(text).sliced(done, at - done);
+        escaped += u"_x005F_";
+        done = at + 1;
+    }
+    return (escaped + leftWhole(text.sliced(done, end - done), longestCellText - escaped.size())).toUtf8();
 }
 
 uint16_t pixels(int points)
@@ -86,7 +112,7 @@ private:
 
     lxw_worksheet* addPage(const QString& wantedName)
     {
-        const QByteArray name = cellText(wantedName).left(longestSheetName).toUtf8();
+        const QByteArray name = leftWhole(cellText(wantedName), longestSheetName).toUtf8();
         const bool usable = !name.isEmpty() && workbook_validate_sheet_name(book_.get(), name) == LXW_NO_ERROR;
         lxw_worksheet* page = workbook_add_worksheet(book_.get(), usable ? name.constData() : nullptr);
         check(page ? LXW_NO_ERROR : LXW_ERROR_SHEETNAME_ALREADY_USED);
@@ -109,7 +135,7 @@ private:
         if (style.numberFormat.isEmpty())
             style.numberFormat = cell.format;
         if (cell.type == StoredCell::Text)
-            check(worksheet_write_string(page, row, column, cell.text.toUtf8(), formatFor(style)));
+            check(worksheet_write_string(page, row, column, escapedText(cell.text), formatFor(style)));
         else if (cell.type == StoredCell::Number)
             check(worksheet_write_number(page, row, column, cell.number, formatFor(style)));
         else if (cell.type == StoredCell::Logical)
@@ -123,7 +149,8 @@ private:
                                     .width = pixels(comment.width),
                                     .height = pixels(comment.height),
                                     .font_name = font.isEmpty() ? nullptr : font.data()};
-        check(worksheet_write_comment_opt(page, place.first, place.second, cellText(comment.text).toUtf8(), &options));
+        check(worksheet_write_comment_opt(page, place.first, place.second, escapedText(cellText(comment.text)),
+                                          &options));
     }
 
     lxw_format* formatFor(const CellStyle& style)

@@ -1,13 +1,15 @@
 // Both kinds of spreadsheet, read back by other people's readers.
 #include "platform/os/files.h"
+#include "platform/os/zip.h"
 #include "platform/sheets/sheet.h"
+#include "platform/sheets/workbook.h"
 #include "platform/values/refusal.h"
 #include "support/printers.h"
 #include "support/scratch_folder.h"
 #include "support/sheet_reader.h"
 
 #include <QProcess>
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace qv {
 namespace {
@@ -74,6 +76,11 @@ TEST_F(Sheets, LongTextsSurviveUpToACellsLimit)
 
     writeXlsx(xlsx, Sheet({QString(40'000, 'x')}));
     EXPECT_EQ(readSheet(xlsx)[0][0].size(), 32'767);
+
+    // Escapes count towards the limit: when they take a text beyond it, the text loses its end, escape by escape.
+    const QString lookalikes = QString("_x0041_").repeated(5000);
+    writeXlsx(xlsx, Sheet({lookalikes}));
+    EXPECT_EQ(Workbook(xlsx).cell(0, 0), Value(lookalikes.left(32'767 / 13 * 7 + 6)));
 }
 
 TEST_F(Sheets, RowsBeyondTheLimitGoOnUnderTheSameHeadings)
@@ -115,6 +122,52 @@ TEST_F(Sheets, AWorkbookKeepsItsFormatsCommentsAndSheets)
     EXPECT_EQ(askWorkbook(xlsx, "sheet['A2'].number_format, sheet['B2'].fill.fgColor.rgb, sheet['A2'].comment.text, "
                                 "[int(d.width) for d in sheet.column_dimensions.values()]"),
               "('#,##0.00', 'FFFFFF00', 'Operation : 001\\n<&>', [34, 24])");
+}
+
+TEST_F(Sheets, TextsThatLookLikeTheWorkbooksEscapesComeBackAsTheyWere)
+{
+    // The workbook's XML holds a character that it cannot hold as _xHHHH_, and so the underscore of such a text as
+    // _x005F_. Escapes are read from left to right; a hex digit may be of either case.
+    const QStringList texts{"_x005F_",   "REF_x0033_", "_x000D_", "_x00e9_", "_x0041_x0042_",
+                            "__x0041__", "_x",         "_x12_",   "x005F_",  "PLAIN_TEXT x"};
+    Sheet sheet;
+    for (const QString& text : texts)
+        sheet.add({text});
+    sheet.setComment(0, 0, {"_x0041_"});
+    writeXlsx(xlsx, sheet);
+    writeXls(xls, sheet);
+
+    const Workbook book(xlsx);
+    const SheetRows plain = readSheet(xls);
+    const SheetRows formatted = readSheet(xlsx);
+    for (int row = 0; row < texts.size(); ++row) {
+        EXPECT_EQ(book.cell(row, 0), Value(texts[row]));
+        EXPECT_EQ(plain[row][0], texts[row]);
+        // openpyxl decodes no escape: it only drops each x005F_ of a shared string, even one that is no escape.
+        if (!texts[row].contains("x005F_")) {
+            EXPECT_EQ(formatted[row][0], texts[row]);
+        }
+    }
+    // The library escapes only the characters that XML cannot hold: ours must be the one escape of an underscore.
+    const ZipReader zip(xlsx);
+    EXPECT_THAT(zip.read(*zip.find("sharedStrings.xml")).toStdString(), testing::HasSubstr("<t>_x005F_x005F_</t><"));
+    EXPECT_THAT(zip.read(*zip.find("comments1.xml")).toStdString(), testing::HasSubstr(">_x005F_x0041_</t>"));
+}
+
+TEST_F(Sheets, ALongSheetNameIsCutToWholeCharacters)
+{
+    // The limit is of 31 UTF-16 units, as spreadsheet programs count them.
+    const QString wrench = "\U0001F527";
+    const std::pair<QString, QString> names[] = {{QString(30, 'x') + wrench, QString(30, 'x')},
+                                                 {QString(29, 'x') + wrench, QString(29, 'x') + wrench},
+                                                 {QString(29, 'x') + wrench + "y", QString(29, 'x') + wrench},
+                                                 {QString(40, 'z'), QString(31, 'z')}};
+    for (const auto& [wanted, cut] : names) {
+        Sheet sheet({"A"});
+        sheet.name = wanted;
+        writeXlsx(xlsx, sheet);
+        EXPECT_EQ(askWorkbook(xlsx, "book.sheetnames[0]"), cut);
+    }
 }
 
 TEST_F(Sheets, WhatCannotBeWrittenIsRefused)

@@ -103,6 +103,26 @@ TEST_F(WorkbookTest, ASpareWriterNeedsNoStylesSharedStringsOrCellReferences)
     EXPECT_EQ(Workbook(path).cell(0, 0), book.cell(0, 0));
 }
 
+TEST_F(WorkbookTest, EachPieceOfTextHasItsEscapesReadOnItsOwn)
+{
+    const QString main = "xmlns='http://schemas.openxmlformats.org/spreadsheetml/2006/main'";
+    const QString split = "<r><t>_x00</t></r><r><rPr><b/></rPr><t>41_</t></r>";
+    replaceSheet("<worksheet " + main + "><sheetData><row><c t='s'><v>0</v></c><c t='s'><v>1</v></c>" +
+                 "<c t='inlineStr'><is>" + split + "</is></c>" +
+                 "<c t='inlineStr'><is><t>REF_x005F_x0033_ _x00e9_</t></is></c></row></sheetData></worksheet>");
+    changeZip(path, {{"xl/sharedStrings.xml",
+                      ("<sst " + main + "><si>" + split + "</si><si><t>_x005F_x005F_</t></si></sst>").toUtf8()}});
+    const Workbook book(path);
+    const QStringList expected{"_x0041_", "_x005F_", "_x0041_", "REF_x0033_ \u00E9"};
+    for (int column = 0; column < expected.size(); ++column)
+        EXPECT_EQ(book.cell(0, column), Value(expected[column]));
+
+    book.saveWithFill({{0, 0}, {0, 3}}, {255, 255, 0});
+    const Workbook filled(path);
+    for (int column = 0; column < expected.size(); ++column)
+        EXPECT_EQ(filled.cell(0, column), Value(expected[column]));
+}
+
 TEST_F(WorkbookTest, WhatIsDamagedOversizedOrNoWorkbookIsRefused)
 {
     const std::pair<QString, const char*> sheets[] = {
