@@ -21,7 +21,7 @@ private:
     void move()
     {
         require(orderNo, "You must complete an Order Number. to change");
-        require(to, "You must complete a new Supplier Reference");
+        requireSupplier(store(), to);
         require(from, "You must complete an existing Supplier Reference");
         if (!store().any(QrnOrder::byKey(orderNo)))
             refuseAt(orderNo, "The specified Order does not exist : " + orderNo);
