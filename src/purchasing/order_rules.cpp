@@ -66,10 +66,18 @@ QrnOrder copyOrder(Store& store, const QrnOrder& source, Date today, const QStri
     });
 }
 
+void requireSupplier(Store& store, const CompanyRef& supplier)
+{
+    const auto type = supplier.isBlank() ? Text<1>() : store.get<QrnNm>(supplier).compType;
+    if (type != "S" && type != "B")
+        refuseAt(supplier, "You must complete a new Supplier Reference");
+}
+
 void moveOrder(Store& store, const DocumentNo& orderNo, const CompanyRef& supplier)
 {
     const auto move = [&](auto& row) { row.nameRef = supplier; };
     store.write([&] {
+        requireSupplier(store, supplier);
         store.update(store.require<QrnOrder>(orderNo), move);
         store.updateAll(QrnReceipt::byOrder(orderNo), move);
     });

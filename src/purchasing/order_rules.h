@@ -15,7 +15,9 @@ QrnOrder addNewOrder(Store& store, const QrnOrder& order);
 void saveOrder(Store& store, const QrnOrder& original, const QrnOrder& edited);
 /// A fresh order like this one, with each line due as long after today as it was after the original's date.
 QrnOrder copyOrder(Store& store, const QrnOrder& source, Date today, const QString& userName);
-/// With its receipt notes.
+/// Refuses a reference that names no company of type supplier or both.
+void requireSupplier(Store& store, const CompanyRef& supplier);
+/// With its receipt notes, to a supplier.
 void moveOrder(Store& store, const DocumentNo& orderNo, const CompanyRef& supplier);
 void checkOrderCanBeDeleted(Store& store, const QrnOrder& order);
 

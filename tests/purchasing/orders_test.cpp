@@ -44,6 +44,31 @@ TEST_F(Orders, ANumberThatNotesStillNameIsNotUsedAgain)
     EXPECT_EQ(copyOrder(store(), kept, today, "kim").orderNo, no(4));
 }
 
+TEST_F(Orders, AnOrderMovesWithItsReceiptNotesOnlyToASupplier)
+{
+    const QrnOrder order = anOrder();
+    const QrnReceipt note = add<QrnReceipt>([&](QrnReceipt& row) {
+        row.orderNo = order.orderNo;
+        row.nameRef = order.nameRef;
+    });
+    QrnNm both = addCompany("BOTH", "B");
+    const auto suppliers = [&] { return fresh(order).nameRef + "/" + fresh(note).nameRef; };
+    user.opens([this] { changeOrderSupplier(app); }).in("CHANGORDER").type("From Supplier", "STEEL");
+    user.type("Order No.", "1").tab();
+    EXPECT_EQ(user.sideOf("To Order No."), Qt::AlignRight);
+    for (const char* noSupplier : {"NOSUCH", "ACME"}) {
+        user.type("To Supplier", noSupplier).press("Move Order Now").sees("You must complete a new Supplier Reference");
+        EXPECT_EQ(user.cursor(), "To Supplier");
+    }
+    user.type("To Supplier", "BOTH").press("Move Order Now");
+    change(both, [](QrnNm& company) { company.compType = "C"; });
+    user.answer("TO : BOTH", Yes).sees("You must complete a new Supplier Reference");
+    EXPECT_EQ(suppliers(), "STEEL/STEEL");
+    change(both, [](QrnNm& company) { company.compType = "B"; });
+    user.press("Move Order Now").answer("TO : BOTH", Yes).sees("Done", "Changed");
+    EXPECT_EQ(suppliers(), "BOTH/BOTH");
+}
+
 TEST_F(Orders, OnlyAnOrderWithoutLinesOrAttachmentsIsDeleted)
 {
     aLine(anOrder(), 1);

@@ -58,6 +58,28 @@ TEST_F(Quality, ANewNcrIsCheckedInOrderAndItsNumberAgainOnSaving)
     EXPECT_EQ(store().get<QrnNcr>("N", no(13)).ncrDetls, "x\r\n");
 }
 
+TEST_F(Quality, NumberBoxesShowTheirNumbersAtTheRightWhenProposedTypedAndReopened)
+{
+    const QrnNcr row = addRow("N", 7, [](QrnNcr& stored) { stored.jobNo = no(12); });
+    const auto numbersAtRight = [&](std::initializer_list<const char*> boxes) {
+        for (const char* box : boxes)
+            EXPECT_EQ(user.sideOf(box), Qt::AlignRight) << box;
+    };
+    opens(showNcrs).press("Add NCR").in("ADDNCR");
+    numbersAtRight({"NCR No."});
+    user.type("Work Order No.", "0012").tab().type("C. Action No.", "4").tab();
+    numbersAtRight({"Work Order No.", "C. Action No."});
+    EXPECT_EQ(user.sideOf("Raised By"), Qt::AlignLeft);
+    user.escape().answer("Quit without saving", Yes);
+
+    user.press("Edit NCR").in("EDITNCR");
+    numbersAtRight({"NCR No.", "Work Order No."});
+    user.type("C. Action No.", "5").tab().press("Save").answer("Save Changes", Yes);
+    EXPECT_EQ(fresh(row).ncrNo + fresh(row).jobNo + fresh(row).cActionNo, "       7      12       5");
+    user.press("Edit NCR").in("EDITNCR");
+    numbersAtRight({"C. Action No."});
+}
+
 TEST_F(Quality, AnEditKeepsTheContactUnlessTheCustomerChangesAndSaysWhenTheRowHasGone)
 {
     for (const char* type : {"N", "C"}) {

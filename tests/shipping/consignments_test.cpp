@@ -53,6 +53,20 @@ TEST_F(ConsignmentNotes, ANewNoteIsCheckedInOrderAndItsNumberTestedAgainOnSaving
     EXPECT_THAT(user.grid().column("W.O.N."), ElementsAre("ACM       1", "ACM       1"));
 }
 
+TEST_F(ConsignmentNotes, NumbersStandAtTheRightOfTheirBoxesWhenProposedTypedAndReopened)
+{
+    const QrnCons note = addNote(8);
+    inTheRegister().press("Add Consignment").in("ADDCONSIGNMENT");
+    EXPECT_EQ(user.sideOf("Consignment No."), Qt::AlignRight);
+    user.type("Order No.", "3").tab();
+    EXPECT_EQ(user.sideOf("Order No."), Qt::AlignRight);
+    EXPECT_EQ(user.sideOf("Raised By"), Qt::AlignLeft);
+    user.escape().in("CONSIGNMENTS").press("Edit Consignment").in("EDITCONSIGNMENT");
+    for (const char* box : {"Consignment No.", "Work Order No."})
+        EXPECT_EQ(user.sideOf(box), Qt::AlignRight) << box;
+    EXPECT_EQ(fresh(note).consignNo, "       8");
+}
+
 TEST_F(ConsignmentNotes, APickedJobBringsItsOwnPrefix)
 {
     const QrnCons note = addNote(1);

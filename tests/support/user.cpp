@@ -7,6 +7,7 @@
 
 #include <QFileDialog>
 #include <QGroupBox>
+#include <QImage>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTabBar>
@@ -200,6 +201,33 @@ QString User::reads(const Words& control)
 {
     const View* view = desk_->lookFor(control, [](const View& candidate) { return bool(candidate.traits.get); });
     return Desk::textOf(view ? *view : desk_->find(control));
+}
+
+Qt::Alignment User::sideOf(const Words& box)
+{
+    const View* entry = desk_->lookFor(box, isEntry);
+    const QImage picture = (entry ? *entry : desk_->find(box)).widget->grab().toImage();
+    const QRect inside = picture.rect().adjusted(4, 4, -4, -4);
+    const QRgb paper = picture.pixel(inside.topLeft());
+    const auto isInk = [&](int x) {
+        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            const QRgb dot = picture.pixel(x, y);
+            if (std::abs(qRed(dot) - qRed(paper)) + std::abs(qGreen(dot) - qGreen(paper)) +
+                    std::abs(qBlue(dot) - qBlue(paper)) >
+                60)
+                return true;
+        }
+        return false;
+    };
+    int first = inside.right() + 1, last = inside.left() - 1;
+    for (int x = inside.left(); x <= inside.right(); ++x)
+        if (isInk(x)) {
+            first = std::min(first, x);
+            last = x;
+        }
+    if (first > last)
+        return {};
+    return inside.right() - last < first - inside.left() ? Qt::AlignRight : Qt::AlignLeft;
 }
 
 QStringList User::choices(const Words& list)

@@ -114,6 +114,9 @@ public:
 
     /// A box's text with "\n" between lines, a list's code, an option, "Yes" or "No", or a button's whole caption.
     QString reads(const Words& control);
+    /// The side at which the text of a box (one that can be typed into, before others) is drawn: Qt::AlignLeft or
+    /// Qt::AlignRight; none when it shows nothing.
+    Qt::Alignment sideOf(const Words& box);
     /// The codes that a list offers.
     QStringList choices(const Words& list);
     /// Whether a caption, label or box on the form holds the text.

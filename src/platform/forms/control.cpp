@@ -74,6 +74,7 @@ Value Entry::finished(const QString& text) const
 void Entry::fillOnLeaving(QChar fill, bool zeroIsBlank)
 {
     shownTrimmed = true;
+    atRight = fill == ' ';
     tidy = [fill, zeroIsBlank, width = mostLetters()](const QString& text) {
         if (fill == ' ')
             return isBlank(text) ? QString()

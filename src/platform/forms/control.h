@@ -59,6 +59,7 @@ struct Entry {
     bool digits = false;
     bool secret = false;
     bool shownTrimmed = false;
+    bool atRight = false; ///< stands at the right of its box, as a number does
     QString mask;
     std::function<QString(const QString&)> tidy;
 
@@ -82,7 +83,10 @@ public:
     /// For a number its size, as "999.99"; for a text "9" is a digit, "A" a letter and the rest fixed, as "99:99".
     Self& mask(const QString& picture) { return set(entry.mask, picture); }
     /// On leaving, a text that is not blank is read as a number (0 if it is none) and right-aligned in the field.
+    /// It is shown at the right of the box.
     Self& rightAligned() { return filled(' ', false); }
+    /// Shows the text at the right of the box, as a number stands, whatever rewrites it.
+    Self& shownAtRight() { return set(entry.atRight, true); }
     /// On leaving, the text is filled on the left with zeros; nothing gives "000".
     Self& zeroFilled() { return filled('0', false); }
     /// The same, but "000" becomes blank.

@@ -89,8 +89,19 @@ private:
 
     LineBox& box() const { return *static_cast<LineBox*>(widget); }
     void update() override { box().setReadOnly(isReadOnly()); }
+    /// A box that hides leading blanks shows a text stored with them, a number right-aligned in its width, at the
+    /// right.
+    bool standsAtRight(const Value& value) const
+    {
+        const Entry& entry = control.entry;
+        if (entry.type.kind == Kind::Number || entry.atRight)
+            return true;
+        const QString stored = value.kind() == Kind::Text ? value.shown() : QString();
+        return (!traits.set || entry.shownTrimmed) && stored.startsWith(' ') && !isBlank(stored);
+    }
     void showValue(const Value& value) override
     {
+        box().setAlignment((standsAtRight(value) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
         box().display(traits.set ? control.entry.shown(value) : value.shown().trimmed());
         touched_ = false;
         if (isActive())

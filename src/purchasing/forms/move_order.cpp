@@ -13,7 +13,7 @@ public:
         layOut(messageLine(*this, message),
                Fields{supplierBox(*this, "From Supplier", from), text("Order No.", orderNo).upper().rightAligned(),
                       supplierBox(*this, "To Supplier", to),
-                      display("To Order No.", [this] { return orderNo.trimmed(); }).width(DocumentNo::width)},
+                      display("To Order No.", [this] { return orderNo; }).width(DocumentNo::width)},
                Buttons{primary("Move Order Now", [this] { move(); }), quit()});
     }
 
@@ -21,7 +21,7 @@ private:
     void move()
     {
         require(orderNo, "You must complete an Order Number. to change");
-        require(to, "You must complete a new Supplier Reference");
+        requireSupplier(store(), to);
         require(from, "You must complete an existing Supplier Reference");
         if (!store().any(QrnOrder::byKey(orderNo)))
             refuseAt(orderNo, "The specified Order does not exist : " + orderNo);

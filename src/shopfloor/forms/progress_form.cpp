@@ -98,7 +98,7 @@ public:
             lookUp();
         };
         layOut(Row{keyBox("Work Order No.", key.job.prefix, [](const QString& typed) { return typed; }),
-                   keyBox({}, key.job.jobNo, DocumentNo::typed).named("Job Number"),
+                   keyBox({}, key.job.jobNo, DocumentNo::typed).named("Job Number").shownAtRight(),
                    pictureButton("search", "Select Work Order", [this, pickJob] { chooseJob(pickJob); }),
                    keyBox("Item No.", key.itemNo, ItemNo::typed),
                    pictureButton("search", "Select Item", [this] { chooseItem(); }),
