@@ -68,9 +68,13 @@ QrnOrder copyOrder(Store& store, const QrnOrder& source, Date today, const QStri
 
 void requireSupplier(Store& store, const CompanyRef& supplier)
 {
-    const auto type = supplier.isBlank() ? Text<1>() : store.get<QrnNm>(supplier).compType;
-    if (type != "S" && type != "B")
+    if (supplier.isBlank())
         refuseAt(supplier, "You must complete a new Supplier Reference");
+    const auto company = store.find<QrnNm>(supplier);
+    if (!company)
+        refuseAt(supplier, "There is no Company with the Reference : " + supplier.trimmed());
+    if (company->compType != "S" && company->compType != "B")
+        refuseAt(supplier, supplier.trimmed() + " is not a Supplier");
 }
 
 void moveOrder(Store& store, const DocumentNo& orderNo, const CompanyRef& supplier)

@@ -56,13 +56,18 @@ TEST_F(Orders, AnOrderMovesWithItsReceiptNotesOnlyToASupplier)
     user.opens([this] { changeOrderSupplier(app); }).in("CHANGORDER").type("From Supplier", "STEEL");
     user.type("Order No.", "1").tab();
     EXPECT_EQ(user.sideOf("To Order No."), Qt::AlignRight);
-    for (const char* noSupplier : {"NOSUCH", "ACME"}) {
-        user.type("To Supplier", noSupplier).press("Move Order Now").sees("You must complete a new Supplier Reference");
+    const std::pair<const char*, const char*> refused[] = {
+        {"", "You must complete a new Supplier Reference"},
+        {"NOSUCH", "There is no Company with the Reference : NOSUCH"},
+        {"ACME", "ACME is not a Supplier"},
+    };
+    for (const auto& [noSupplier, told] : refused) {
+        user.type("To Supplier", noSupplier).press("Move Order Now").sees(told);
         EXPECT_EQ(user.cursor(), "To Supplier");
     }
     user.type("To Supplier", "BOTH").press("Move Order Now");
     change(both, [](QrnNm& company) { company.compType = "C"; });
-    user.answer("TO : BOTH", Yes).sees("You must complete a new Supplier Reference");
+    user.answer("TO : BOTH", Yes).sees("BOTH is not a Supplier");
     EXPECT_EQ(suppliers(), "STEEL/STEEL");
     change(both, [](QrnNm& company) { company.compType = "B"; });
     user.press("Move Order Now").answer("TO : BOTH", Yes).sees("Done", "Changed");
