@@ -117,7 +117,7 @@ void addCopiedQuoteItems(Store& store, const QrnQuote& quote, const std::vector<
                 operation.quoteNo = item.quoteNo;
                 operation.itemNo = item.quoteItem;
             }
-            saveRoute(store, routeOf(item), route);
+            saveRoute(store, routeOf(item), {}, route);
         }
     });
 }

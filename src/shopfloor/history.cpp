@@ -35,6 +35,27 @@ OperativeEntry entryOf(const QString& line)
             isCompletion(line) ? columns(line, 55, 59) : QString()};
 }
 
+/// Each with its line end, which plays no part when lines are compared.
+QStringList piecesOf(const Memo& memo)
+{
+    QStringList pieces;
+    for (qsizetype from = 0; from < memo.size();) {
+        const qsizetype end = memo.indexOf('\n', from);
+        const qsizetype next = end < 0 ? memo.size() : end + 1;
+        pieces << memo.mid(from, next - from);
+        from = next;
+    }
+    return pieces;
+}
+
+QString withoutLineEnd(const QString& piece)
+{
+    qsizetype length = piece.size();
+    while (length > 0 && (piece[length - 1] == '\n' || piece[length - 1] == '\r'))
+        --length;
+    return piece.left(length);
+}
+
 } // namespace
 
 QString workshopLine(const OperativeEntry& entry, const QString& action)
@@ -86,6 +107,32 @@ Memo withoutEntry(const Memo& history, const OperativeEntry& entry)
         if (!line.startsWith(beginningOf(entry)))
             kept += line + crlf;
     return kept;
+}
+
+Memo mergedHistory(const Memo& now, const Memo& read, const Memo& edited)
+{
+    if (edited == read)
+        return now;
+    if (now == read)
+        return edited;
+    QHash<QString, int> unmatched;
+    for (const QString& piece : piecesOf(read))
+        ++unmatched[withoutLineEnd(piece)];
+    Memo merged;
+    for (const QString& piece : piecesOf(now)) {
+        if (int& count = unmatched[withoutLineEnd(piece)]; count > 0)
+            --count;
+        else
+            merged += withoutLineEnd(piece) + crlf;
+    }
+    // What is still unmatched was taken out meanwhile.
+    for (const QString& piece : piecesOf(edited)) {
+        if (int& count = unmatched[withoutLineEnd(piece)]; count > 0)
+            --count;
+        else
+            merged += piece;
+    }
+    return merged;
 }
 
 } // namespace qv

@@ -32,4 +32,9 @@ std::vector<OperativeEntry> completionsIn(const Memo& history);
 /// Without the workshop and completion lines of that operative, date and time.
 Memo withoutEntry(const Memo& history, const OperativeEntry& entry);
 
+/// A copy that was `edited` since it was `read`, put together with the history as it stands `now`. The other writers
+/// only put lines in front or take a completion's lines out, and so the lines that they put in front go before the
+/// edited text, and those that they took out are taken out of it.
+Memo mergedHistory(const Memo& now, const Memo& read, const Memo& edited);
+
 } // namespace qv

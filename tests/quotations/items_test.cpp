@@ -84,6 +84,31 @@ TEST_F(QuoteItems, EditsGoToTheirOwnItemWhenAnotherWorkstationHasMovedIt)
     user.press("Save Changes").sees("That Item Number Has Vanished");
 }
 
+TEST_F(QuoteItems, TheRouteEditorStoresOnlyItsOwnChanges)
+{
+    const QrnQitem bush = addQuoted(quote, "Bush");
+    const auto operation = [&](const char* opNo, const char* desc) {
+        return store().insert(QrnQrout{.quoteNo = bush.quoteNo, .itemNo = bush.quoteItem, .opNo = opNo, .desc = desc});
+    };
+    const QrnQrout turn = operation("006", "Turn");
+    const QrnQrout mill = operation("007", "Mill");
+    openDetails().press("Workshop Routing Details *").in("SHOWQROUT").grid().type("Est. Days", 2).select("Mill");
+    user.grid().type("Operation", "Mill flats");
+
+    Store& there = otherWorkstation().store();
+    there.update(turn, [](QrnQrout& row) {
+        row.machine = "LATHE 1";
+        row.leadHours = 3;
+    });
+    there.erase(mill);
+    user.press("Save & Return");
+
+    EXPECT_THAT(itemsAndRoutes(1), ElementsAre("001 Bush: Bush, Turn"));
+    const auto route = all<QrnQrout>();
+    EXPECT_EQ(std::tie(route[0].opNo, route[0].leadDays), std::tuple("001", 2));
+    EXPECT_EQ(std::tie(route[1].opNo, route[1].machine, route[1].leadHours), std::tuple("002", "LATHE 1", 3));
+}
+
 TEST_F(QuoteItems, AQuotationOfKindDKeepsItsSellingPrice)
 {
     change(quote, [](QrnQuote& row) {

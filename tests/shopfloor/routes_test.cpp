@@ -1,6 +1,8 @@
 #include "library/colours.h"
 #include "library/item_renumbering.h"
 #include "shopfloor/history.h"
+#include "shopfloor/progress.h"
+#include "shopfloor/stamps.h"
 #include "shopfloor_test.h"
 
 namespace qv {
@@ -17,9 +19,13 @@ protected:
     {
         return user.opens([this] { editItemRoute(app, item.item(), [this] { return source; }); });
     }
-    QrnRout addOn(const QString& machine, const QString& desc = "Turn")
+    QrnRout addOn(const QString& machine, const QString& desc = "Turn", const More<QrnRout>& more = {})
     {
-        return addOperation(item, desc, [&](QrnRout& operation) { operation.machine = machine; });
+        return addOperation(item, desc, [&](QrnRout& operation) {
+            operation.machine = machine;
+            if (more)
+                more(operation);
+        });
     }
     QStringList stored()
     {
@@ -159,6 +165,64 @@ TEST_F(ItemRouteTest, TheRouteFollowsAnItemThatIsMovedWhileItIsEdited)
     EXPECT_THAT(all<QrnRout>(), ElementsAre(Field(&QrnRout::desc, "Grind"), Field(&QrnRout::desc, "Turn and bore")));
 }
 
+TEST_F(ItemRouteTest, WhatAnotherWorkstationStampsWhileTheRouteIsOpenIsKept)
+{
+    const QrnRout saw = addOn("GRIND", "Saw", [](QrnRout& row) { workshopStamp.set(row, today, "09:00"); });
+    const QrnRout turn = addOn("GRIND", "Turn");
+    const QrnRout mill = addOn("GRIND", "Mill", [](QrnRout& row) { row.actHours = 1; });
+    app.initials = "AB";
+    openRoute().grid().type("Rate", "12");
+    user.press("With Workshop!").grid().selectRow(1);
+    user.press("Started Now...").press("Ok").grid().selectRow(2);
+    user.press("Insert Operation").grid().type("Operation", "Drill");
+
+    Store& there = otherWorkstation().store();
+    const OperativeEntry smith{"J SMITH", today, "10:15", "01:30"};
+    completeOperation(there, saw, smith);
+    clearWorkshop(there, saw, smith);
+    putWithWorkshop(there, turn, smith);
+    there.update(mill, [](QrnRout& row) {
+        row.actHours += 2.5_d;
+        row.priority = "1";
+        row.schedDate = today + 1;
+    });
+    user.press("Save & Return");
+
+    EXPECT_THAT(stored(), ElementsAre("001 Saw", "002 Turn", "003 Drill", "004 Mill"));
+    const QrnRout sawNow = fresh(saw);
+    EXPECT_EQ(
+        std::tie(sawNow.rate, sawNow.wshopTime, sawNow.wshopDate, sawNow.complTime, sawNow.complDate, sawNow.startTime),
+        std::tuple(12, "12:00", today, "10:15", today, "01:30"));
+    EXPECT_EQ(sawNow.history,
+              workshopLine(smith, "Clear/Pause Workshop") + crlf + completionLine(smith, "Completed Now...") + crlf);
+    const QrnRout turnNow = fresh(turn);
+    EXPECT_EQ(std::tie(turnNow.wshopTime, turnNow.startTime, turnNow.startDate), std::tuple("10:15", "12:00", today));
+    EXPECT_EQ(turnNow.history, workshopLine(smith, "With Workshop Now...") + crlf +
+                                   "[AB] [15/05/2024-12:00] Started Now... on " + padRight("GRIND", 30) + crlf);
+    const QrnRout millNow = fresh(mill);
+    EXPECT_EQ(std::tie(millNow.actHours, millNow.priority, millNow.schedDate), std::tuple(3.5_d, "1", today + 1));
+}
+
+TEST_F(ItemRouteTest, AnOperationDeletedElsewhereStaysDeletedAndOneAddedKeepsItsPlace)
+{
+    for (const char* desc : {"Saw", "Turn", "Mill", "Paint"})
+        addOn("", desc);
+    openRoute().grid().type("Operation", "Saw to length").select("Mill").type("Machine", "GRIND");
+    user.grid().select("Paint");
+    user.press("Delete Operation").answer("Delete Operation", Yes);
+
+    Store& there = otherWorkstation().store();
+    const auto route = there.rows(QrnRout::byKey(item.item()));
+    there.write([&] {
+        there.erase(route[2]);
+        there.update(route[1], [](QrnRout& row) { row.opNo = "003"; });
+        there.insert(operationCopiedTo(item.item(), QrnRout{.opNo = "002", .desc = "Deburr"}));
+    });
+    user.press("Save & Return");
+
+    EXPECT_THAT(stored(), ElementsAre("001 Saw to length", "002 Deburr", "003 Turn"));
+}
+
 TEST(OperationHistory, OnlyLinesThatKeepTheColumnsAreCompletions)
 {
     const OperativeEntry done{"J SMITH", Date(2024, 5, 15), "16:00", "02:30"};
@@ -178,6 +242,27 @@ TEST(OperationHistory, OnlyLinesThatKeepTheColumnsAreCompletions)
     addHistory(history, importLine(done.date, "X\n" + line, "Monday", 7.5_d));
     EXPECT_EQ(newestEntry(history), std::nullopt);
     EXPECT_EQ(completionsIn(history).size(), 2u);
+}
+
+TEST(OperationHistory, ACopyEditedMeanwhileKeepsWhatOtherWritersDid)
+{
+    const QString older = "[JS] [14/05/2024-08:00] Started Now..." + crlf;
+    const QString done = "*[J SMITH] [14/05/2024-16:00] [08:00] Completed Now..." + crlf;
+    const QString ours = "[AB] [15/05/2024-12:00] Started!" + crlf;
+    const QString theirs = "*[A BROWN] [15/05/2024-10:15] With Workshop Now..." + crlf;
+    struct Case {
+        Memo read, edited, now, merged;
+    };
+    for (const auto& [read, edited, now, merged] : std::vector<Case>{
+             {older, older, theirs + older, theirs + older},
+             {older, ours + older, older, ours + older},
+             {older, ours + older, theirs + older, theirs + ours + older},
+             {done + older, ours + done + older, older, ours + older},
+             {done + older, "Chuck changed", theirs + done + older, theirs + "Chuck changed"},
+             {done + older, older + done, older, older},
+             {"", ours, theirs, theirs + ours},
+         })
+        EXPECT_EQ(mergedHistory(now, read, edited), merged) << (read + "|" + edited + "|" + now).toStdString();
 }
 
 } // namespace

@@ -202,11 +202,24 @@ protected:
         });
     }
 
+    /// Another workstation with the same workshop open, and a clock of its own.
+    App& otherWorkstation()
+    {
+        if (!other_) {
+            other_.emplace(app.places, desktop, app.clock);
+            other_->openWorkshop(app.workshop().folder());
+            other_->selectWorkshop(QrnPj{.projectNo = app.project, .projTitle = app.projTitle});
+        }
+        return *other_;
+    }
+
     ScratchFolder folder;
     FakeDesktop desktop;
     App app{Places::under(folder.path()), desktop, stoppedClock()};
 
 private:
+    std::optional<App> other_;
+
     static Clock stoppedClock()
     {
         Clock clock;

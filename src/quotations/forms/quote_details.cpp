@@ -101,13 +101,13 @@ void editQuoteRoute(App& app, const QrnQitem& item)
     editor.rows.width(136);
     editor.addEstimateColumns("99.99",
                               [](QrnQrout& operation, const QrnPm& picked) { operation.machine = picked.descrip; });
-    editor.edit([&](std::vector<QrnQrout> edited) {
+    editor.edit([&](const std::vector<QrnQrout>& read, std::vector<QrnQrout> edited) {
         store.write([&] {
             // Another workstation may have moved the item meanwhile.
             const QrnQitem stored = storedQuoteItem(store, item);
             for (QrnQrout& operation : edited)
                 operation.itemNo = stored.quoteItem;
-            saveRoute(store, routeOf(stored), edited);
+            saveRoute(store, routeOf(stored), read, edited);
         });
     });
 }

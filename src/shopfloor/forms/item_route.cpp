@@ -105,7 +105,7 @@ std::vector<QrnRout> copiedRoute(Store& store, const std::optional<QrnItem>& sou
 }
 
 /// By the item's row, not its number: another workstation may have moved it while the editor was open.
-void saveItemRoute(Store& store, const QrnItem& owner, std::vector<QrnRout> route)
+void saveItemRoute(Store& store, const QrnItem& owner, const std::vector<QrnRout>& read, std::vector<QrnRout> route)
 {
     store.write([&] {
         const auto stored = store.reread(owner);
@@ -113,7 +113,7 @@ void saveItemRoute(Store& store, const QrnItem& owner, std::vector<QrnRout> rout
             throw Vanished();
         for (QrnRout& operation : route)
             operation.setItem(stored->item());
-        saveRoute(store, QrnRout::byKey(stored->item()), std::move(route));
+        saveRoute(store, QrnRout::byKey(stored->item()), read, std::move(route));
     });
 }
 
@@ -145,7 +145,9 @@ void editItemRoute(App& app, const ItemKey& item, const std::function<std::optio
                     : routeFrom(numberStandardOperations(app, "PICKROUT"), blank);
 
     ShowRout editor(app, blank, std::move(route));
-    editor.edit([&](const std::vector<QrnRout>& edited) { saveItemRoute(store, owner, edited); }, editor.details());
+    editor.edit([&](const std::vector<QrnRout>& read,
+                    const std::vector<QrnRout>& edited) { saveItemRoute(store, owner, read, edited); },
+                editor.details());
 }
 
 } // namespace qv

@@ -2,7 +2,7 @@
 //
 //     RouteEditor<QrnQrout> editor(app, "SHOWQROUT", blank, routeFrom(numberStandardOperations(app, "PICKQROUT"),
 //     blank)); editor.addEstimateColumns("99.99", [](QrnQrout& operation, const QrnPm& picked) { ... });
-//     editor.edit([&](const auto& route) { saveRoute(store, QrnQrout::byKey(quoteNo, itemNo), route); });
+//     editor.edit([&](const auto& read, const auto& edited) { saveRoute(store, routeOf(item), read, edited); });
 #pragma once
 
 #include "library/app_form.h"
@@ -21,7 +21,7 @@ template <class Op> class RouteEditor : public AppForm {
 public:
     /// A new operation starts as `blank`, which holds the item's key. The list has the first three columns so far.
     RouteEditor(App& running, const QString& name, const Op& blank, std::vector<Op> operations)
-        : AppForm(running, name, title), route(std::move(operations)), newOperation(blank)
+        : AppForm(running, name, title), read(operations), route(std::move(operations)), newOperation(blank)
     {
         rows.over(route);
         rows.column("Op No.", &Op::opNo);
@@ -54,11 +54,12 @@ public:
         };
     }
 
-    /// `details` stand beneath the list. When `save` refuses, the form stays open.
-    void edit(const std::function<void(const std::vector<Op>&)>& save, Item details = {})
+    /// `save` is given the route as the editor read it, and as it is now. `details` stand beneath the list. When
+    /// `save` refuses, the form stays open.
+    void edit(const std::function<void(const std::vector<Op>&, const std::vector<Op>&)>& save, Item details = {})
     {
         const auto saveAndReturn = [this, save] {
-            save(route);
+            save(read, route);
             finish();
         };
         const auto abandon = [this] {
@@ -121,6 +122,7 @@ private:
         rows.goToIndex(to);
     }
 
+    const std::vector<Op> read;
     std::vector<Op> route;
     Op newOperation;
 };
