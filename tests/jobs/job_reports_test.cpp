@@ -127,7 +127,7 @@ TEST_F(JobReportsTest, JobAnalysisCostsLabourAndOrdersAndSummarisesTheChosenCust
     ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(rows[0].size(), 35);
     for (const auto& [heading, cell] :
-         {std::pair{"NAMEREF", "ACMEX"}, {"TOTALCOST", "500"}, {"ACTHOURS", "3.5"}, {"TOTALORD", "100"}})
+         {std::pair{"NAMEREF", "ACMEX   "}, {"TOTALCOST", "500"}, {"ACTHOURS", "3.5"}, {"TOTALORD", "100"}})
         EXPECT_THAT(columnOf(rows, heading), ElementsAre(cell));
 
     user.press("Preview").sees("You must complete a Job Number");

@@ -59,9 +59,20 @@ public:
             sheet.addRecord(record, columns);
         return sheet;
     }
-    /// The same from values by name, such as valuesOf(record) with more added.
+    /// The same from values by name, such as storedValuesOf(record) with more added.
     static Sheet of(const std::vector<NamedValues>& rows, const QStringList& fields);
     static QStringList plainFields(const TableDef& table);
+
+    /// A field as a sheet holds it: a text as stored, with the blanks that make up its width.
+    static Value storedValue(const FieldDef& field, const Record& record);
+    /// All of a record's fields so, by name.
+    template <std::derived_from<Record> R> static NamedValues storedValuesOf(const R& record)
+    {
+        NamedValues values;
+        for (const FieldDef& field : R::table().fields)
+            values.insert(field.name, storedValue(field, record));
+        return values;
+    }
 
     /// Each gives the number of the new row. An empty row sets groups apart.
     int add(Row row);
