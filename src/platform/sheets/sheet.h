@@ -49,7 +49,8 @@ public:
     Sheet() = default;
     explicit Sheet(const QStringList& headings);
 
-    /// The fields' names, then a row for each record. Unless fields are named: all but memos and pictures.
+    /// The fields' names, then a row for each record, its texts as stored. Unless fields are named: all but memos and
+    /// pictures.
     template <std::derived_from<Record> R>
     static Sheet of(const std::vector<R>& records, const QStringList& fields = plainFields(R::table()))
     {
