@@ -129,10 +129,9 @@ private:
 
     QString describe(const QrnOitem& line)
     {
-        const QString text = line.orderNo.padded() + ' ' + line.orderItem.padded() + ' ' +
-                             getNameRefByOrderNo(store_, line.orderNo).padded() + ' ' + line.notes;
-        const bool splitsPair = text.size() > describedLetters && text.at(describedLetters).isLowSurrogate();
-        return text.left(splitsPair ? describedLetters - 1 : describedLetters);
+        return cutTo(line.orderNo.padded() + ' ' + line.orderItem.padded() + ' ' +
+                         getNameRefByOrderNo(store_, line.orderNo).padded() + ' ' + line.notes,
+                     describedLetters);
     }
 
     /// By the closing date, less what had been credited.
