@@ -82,8 +82,9 @@ NamedValues sheetValues(Store& store, const ReportedItem& reported, const ItemSh
     const QStringList lines = memoLines(item.notes);
     for (int line = 0; line < 4; ++line)
         values[QString("DESCRIP%1").arg(line + 1)] = Cell(lines.value(line));
+    // Each identifier as stored, in its 30 characters, the last one too.
     const auto ids = [&](bool wanted, const IdType& type) {
-        return wanted ? Cell(getIdsByJobItem(store, item.item(), type)) : Cell();
+        return wanted ? cutTo(getIdsByJobItem(store, item.item(), type), Cell::width) : QString();
     };
     values["SERIALNO"] = ids(options.serialNos, idType::serial);
     values["TRACENO"] = ids(options.traceNos, idType::trace);

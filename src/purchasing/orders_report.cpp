@@ -139,9 +139,12 @@ Sheet fullSheet(Store& store, std::vector<ReportedLine> lines, const Memo& resou
 {
     const ResourceHours hours(store, lines, resources);
     sortByNumber(lines);
-    Sheet sheet(QStringList{"ORDERNO", "ORDERITEM", "PREFIX", "JOBNO", "ITEMNO", "QTY", "CLIENTDRG", "DATEREQD",
-                            "MATLSPEC", "SUPPLIER", "DESCRIP1", "Comments"} +
-                hours.names());
+    QStringList headings{"ORDERNO",   "ORDERITEM", "PREFIX",   "JOBNO",    "ITEMNO",   "QTY",
+                         "CLIENTDRG", "DATEREQD",  "MATLSPEC", "SUPPLIER", "DESCRIP1", "Comments"};
+    // Each resource under its name as the list holds it, in full.
+    for (const QString& name : hours.names())
+        headings << padRight(name, resourceLetters);
+    Sheet sheet(headings);
     for (const auto& [line, supplier, currency] : lines) {
         Sheet::Row row{line.orderNo,
                        line.orderItem,

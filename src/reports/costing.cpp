@@ -7,12 +7,14 @@
 namespace qv {
 namespace {
 
+constexpr int describedLetters = 100;
+
 struct CostRow {
     ItemKey item; ///< without an item number for what was ordered against the job itself
     Text<30> machine;
     Money orders;
     Money actHours;
-    Text<100> batchInv;
+    QString batchInv; ///< at most 100 characters, its blanks kept
     Money orderVal;
     int orderFlag = 0;
     Money labourVal; ///< hours, not money
@@ -127,8 +129,9 @@ private:
 
     QString describe(const QrnOitem& line)
     {
-        return line.orderNo.padded() + ' ' + line.orderItem.padded() + ' ' +
-               getNameRefByOrderNo(store_, line.orderNo).padded() + ' ' + line.notes;
+        return cutTo(line.orderNo.padded() + ' ' + line.orderItem.padded() + ' ' +
+                         getNameRefByOrderNo(store_, line.orderNo).padded() + ' ' + line.notes,
+                     describedLetters);
     }
 
     /// By the closing date, less what had been credited.

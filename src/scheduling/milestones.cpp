@@ -156,7 +156,7 @@ Sheet runningLate(Store& store, const MilestoneCriteria& criteria, const Working
         const SmallInteger duration = hasSchedulersPriority(item) ? SmallInteger() : durationOf(item.priority);
         const Date startBy = days.getDate(item.dateReqd, -int(duration.whole()));
         if (startBy <= today || startBy < item.matlDue) {
-            NamedValues values = valuesOf(item);
+            NamedValues values = Sheet::storedValuesOf(item);
             values.insert({{"DURATION", duration}, {"STARTBY", startBy}});
             sheet.addNamed(values);
         }

@@ -54,7 +54,7 @@ TEST_F(CompaniesTest, ASupplierIsAddedApprovedLabelledAndRenamed)
     user.tick("Create Excel Export").press("Approved Supplier List").press("Ok");
     const auto sheet = readSheet(desktop.opened.last());
     EXPECT_EQ(sheet.at(0).size(), 36);
-    EXPECT_THAT(columnOf(sheet, "NAMEREF"), ElementsAre("STEELCO"));
+    EXPECT_THAT(columnOf(sheet, "NAMEREF"), ElementsAre("STEELCO "));
 
     user.press("Label").in("LABELS").tick("9").press("Preview");
     EXPECT_THAT(user.readsPreview(), HasSubstr("STEEL CO\n1 Mill Lane"));
@@ -150,6 +150,28 @@ TEST_F(CompaniesTest, ListsTakeTheirKindOfCompanyAndRememberTheTicksOnlyWhenRun)
     }
     desktop.canOpen = false;
     user.tick("Create Excel Export").press("List Suppliers Only").sees(".xlsx", "Problem").in("PRNCOMP");
+}
+
+TEST_F(CompaniesTest, AnExportHoldsEveryFieldAsStored)
+{
+    addCompany("A B", "B", [](QrnNm& company) {
+        company.prefix = " AB";
+        company.vendor = true;
+    });
+    openRegister();
+    user.press("Print").tick("Create Excel Export").press("List Customers & Suppliers");
+    const SheetRows sheet = readSheet(desktop.opened.last());
+    const auto row = std::ranges::find(sheet, QString("A B     "), [](const QStringList& cells) { return cells[0]; });
+    ASSERT_NE(row, sheet.end());
+    const std::pair<const char*, QString> cells[] = {{"NAME", "A B Ltd" + QString(43, ' ')},
+                                                     {"CONTACT", "Pat Jones" + QString(21, ' ')},
+                                                     {"FAXNO", QString(20, ' ')},
+                                                     {"PREFIX", " AB"},
+                                                     {"INVADDRESS", "1 Mill Lane\nSheffield\n"},
+                                                     {"VENDOR", "1"},
+                                                     {"SUBCON", "0"}};
+    for (const auto& [heading, expected] : cells)
+        EXPECT_EQ(row->at(sheet[0].indexOf(heading)), expected) << heading;
 }
 
 TEST_F(CompaniesTest, TheApprovedListHasWholeAddressesAndADateThatSurvivesAChangeOfFormatElsewhere)

@@ -68,7 +68,7 @@ TEST_F(JobReportsTest, JobsReportInBothOrdersAndBothSheetLayouts)
     addWork(shaft, "LATHE", 1.5_d);
     addWork(shaft, "LATHE", 2.25_d);
     addWork(shaft, "BENCH", 0);
-    addIds(shaft, {"SN-1"});
+    addIds(shaft, {"SN-1", "SN-2"});
     addWork(addItem(job, 1, 5, [](auto& item) { item.dateReqd = {}; }), "QTY", 4);
 
     user.opens([this] { showJobsReport(app); }).in("PRNJOBS");
@@ -81,7 +81,9 @@ TEST_F(JobReportsTest, JobsReportInBothOrdersAndBothSheetLayouts)
     EXPECT_THAT(columnOf(rows, "UOM"), ElementsAre("EACH", "Op.:001", "EACH", "Op.:001", "Op.:002", "Op.:003"));
     EXPECT_EQ(rows[0].mid(30).join('|').remove(' '),
               "COMPLETED|LATHE|QTY|CUSTOMER|CUSTNAME|CUSTPO|DESCRIP1|DESCRIP2|DESCRIP3|DESCRIP4|SERIALNO");
-    EXPECT_EQ(rows[3].mid(28).join('|'), "|Y||3.75|0|ACME|ACME Ltd|PO-1|=Shaft|EN8|||SN-1");
+    // Each serial number as stored, in its 30 characters.
+    EXPECT_EQ(rows[3].mid(28).join('|'),
+              "|Y||3.75|0|ACME|ACME Ltd|PO-1|=Shaft|EN8|||" + padRight("SN-1", 30) + '\n' + padRight("SN-2", 30));
 
     user.tick("Use 'Simplified Layout'").press("Create Report").answer("report sorted", Yes);
     EXPECT_THAT(user.readsPreview(), HasSubstr("No date required"));
@@ -127,7 +129,7 @@ TEST_F(JobReportsTest, JobAnalysisCostsLabourAndOrdersAndSummarisesTheChosenCust
     ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(rows[0].size(), 35);
     for (const auto& [heading, cell] :
-         {std::pair{"NAMEREF", "ACMEX"}, {"TOTALCOST", "500"}, {"ACTHOURS", "3.5"}, {"TOTALORD", "100"}})
+         {std::pair{"NAMEREF", "ACMEX   "}, {"TOTALCOST", "500"}, {"ACTHOURS", "3.5"}, {"TOTALORD", "100"}})
         EXPECT_THAT(columnOf(rows, heading), ElementsAre(cell));
 
     user.press("Preview").sees("You must complete a Job Number");

@@ -108,6 +108,9 @@ TEST_F(JobSheetsTest, ProgressShowsAnAwaitedOrderBeforeTheNextOperation)
     EXPECT_EQ(cells("F5 G5 H5 J5 K5"), "Order|1|STEEL|None|19 May 2024");
     EXPECT_EQ(askWorkbook(desktop.opened.last(), "sheet['D4'].data_type + sheet['G5'].comment.text[:15]"),
               "sOperation : 001");
+    // Dates in 17 characters, and the order number as stored.
+    EXPECT_EQ(askWorkbook(desktop.opened.last(), "'|'.join([sheet['J1'].value, sheet['K5'].value, sheet['G5'].value])"),
+              "06 May 2024      |19 May 2024      |       1");
 
     user.opens([this] { showProgress(app, addJob(store().get<QrnNm>("ACME")).job()); });
     user.sees("No items on job, no progress possible");

@@ -77,7 +77,8 @@ TEST_F(OrdersReport, TheFullSpreadsheetHasTheHoursOfTheListedResources)
 
     user.type("Resources to Export", "lathe\n\nmill  ").press("Create Report").readsPreview();
     const auto rows = readSheet(desktop.opened.at(0));
-    EXPECT_THAT(rows.at(0).mid(10), ElementsAre("DESCRIP1", "Comments", "MILL", "LATHE"));
+    // Each resource is headed by its name in full, as the list holds it.
+    EXPECT_THAT(rows.at(0).mid(10), ElementsAre("DESCRIP1", "Comments", padRight("MILL", 30), padRight("LATHE", 30)));
     EXPECT_THAT(rows.at(1).mid(10), ElementsAre("First", "=1+1", "2.5", "1.25"));
     EXPECT_FALSE(store().any(QrnPm::byKey(designator::settings, "SP")));
 

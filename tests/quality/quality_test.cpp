@@ -226,9 +226,18 @@ TEST_F(Quality, TheNcrAnalysisFiltersAndTallies)
     EXPECT_THAT(user.type("NCRs for Customer", "AC").press("Preview").readsPreview(),
                 AllOf(HasSubstr("Sub-Contract NCRs (1) 40.00"), HasSubstr("All NCRs (3) 42.50"), HasSubstr("66.7%")));
     user.answer("Create and view as Excel Sheet", Yes, "Export");
+    // Each cell as the row is stored: a tally's number ends in a blank, and a text left empty is all blanks.
     const SheetRows sheet = readSheet(desktop.opened.last());
-    EXPECT_THAT(columnOf(sheet, "NCRNO").mid(3), ElementsAre("______A", "______U"));
-    EXPECT_THAT(columnOf(sheet, "RAISEDBY").mid(3), ElementsAre("    66.66667", "    33.33333"));
+    const QString sam = "Sam" + QString(27, ' '), blank8(8, ' ');
+    const std::pair<const char*, QStringList> columns[] = {
+        {"NCRNO", {"       3", "       4", "       1", "______A ", "______U "}},
+        {"NAMEREF", {"ACME    ", "ACME    ", "ACME    ", blank8, blank8}},
+        {"RAISEDBY", {sam, sam, sam, "    66.66667" + QString(18, ' '), "    33.33333" + QString(18, ' ')}},
+        {"NCRTYPE", {"N", "N", "N", " ", " "}},
+        {"NCRCOST", {"40", "2.5", "0", "2", "1"}},
+        {"ACCEPTED", {"1", "1", "0", "0", "0"}}};
+    for (const auto& [heading, expected] : columns)
+        EXPECT_EQ(columnOf(sheet, heading), expected) << heading;
 }
 
 TEST_F(Quality, OpenComplaintsComeBeforeClosedOnes)

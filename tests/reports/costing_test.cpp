@@ -93,13 +93,15 @@ TEST_F(Costings, APickedJobOfAnEarlierPrefixIsCostedEvenWithoutItems)
 {
     QrnJob older = addJob(acme, [](QrnJob& row) { row.setJob({"OLD", no(1)}); });
     addOrderLine(addOrder(steel, older), itself(older), 2, 40, [](QrnOitem& line) { line.notes = QString(90, 'x'); });
+    addOrderLine(addOrder(steel, older), itself(older), 0, 0);
     open("Detailed Job Costing").press("Create Report").sees("You must complete a Customer Reference");
     user.type("From Customer", "acme").press("Create Report").sees("You must complete a Job Number");
     user.type("Work Order No.", "abc").press("Create Report").sees("No Details Of Specified Job Found");
     user.press("Jobs").press("Select").tick("Itemise Order").press("Create Report").answer("80.00", Yes);
     EXPECT_THAT(sheetOpened().mid(1),
                 ElementsAre("|||80|0||0|0", "OLD|       1||80|0||0|0",
-                            "OLD|       1||0|0|       1 001 STEEL    " + QString(78, 'x') + "|80|1"));
+                            "OLD|       1||0|0|       1 001 STEEL    " + QString(78, 'x') + "|80|1",
+                            "OLD|       1||0|0|       2 001 STEEL    |0|1"));
     change(older, [](QrnJob& row) { row.status = "S"; });
     user.press("Create Report").answer("Total Value of Orders :£          0.00", No);
 }

@@ -64,8 +64,18 @@ TEST_F(Analyses, RunningLateCountsBackWorkingDaysAndDropsTheSchedulersPriority)
         addWork(item, "MILL", 1);
     }
     opens(showMilestones).type("Milestone Resource Prefixes", "MILL").press("Export 'Running Late'");
-    EXPECT_THAT(columnOf(lastSheet(), "ITEMNO"), ElementsAre("002", "004"));
-    EXPECT_THAT(columnOf(lastSheet(), "STARTBY"), ElementsAre("15/05/2024", "22/05/2024"));
+    // The item's fields as stored, each at its width.
+    const SheetRows rows = lastSheet();
+    const std::pair<const char*, QStringList> columns[] = {
+        {"PREFIX", {"ACM", "ACM"}},
+        {"JOBNO", {"       1", "       1"}},
+        {"ITEMNO", {"002", "004"}},
+        {"UOM", {"EACH ", "EACH "}},
+        {"CLIENTDRG", {"PART-002" + QString(32, ' '), "PART-004" + QString(32, ' ')}},
+        {"MACHINE", {QString(30, ' '), QString(30, ' ')}},
+        {"STARTBY", {"15/05/2024", "22/05/2024"}}};
+    for (const auto& [heading, expected] : columns)
+        EXPECT_EQ(columnOf(rows, heading), expected) << heading;
     EXPECT_TRUE(fresh(scheduled).priority.isBlank() && fresh(scheduled).schedDate.isEmpty());
     EXPECT_EQ(fresh(scheduled).sendDate, today);
 }

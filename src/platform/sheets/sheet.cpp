@@ -104,6 +104,14 @@ void Sheet::embolden(int row)
         styleOf(row, column).bold = true;
 }
 
+Value Sheet::storedValue(const FieldDef& field, const Record& record)
+{
+    Value value = field.of(record);
+    if (field.type.kind == Kind::Text && !field.type.isMemo())
+        return padRight(value.text(), field.type.width);
+    return value;
+}
+
 std::vector<const FieldDef*> Sheet::fieldsNamed(const TableDef& table, const QStringList& names)
 {
     std::vector<const FieldDef*> fields;
@@ -120,7 +128,7 @@ void Sheet::addRecord(const Record& record, const std::vector<const FieldDef*>& 
     Row row;
     row.reserve(columns.size());
     for (const FieldDef* field : columns)
-        row.push_back(field->of(record));
+        row.push_back(storedValue(*field, record));
     add(std::move(row));
 }
 

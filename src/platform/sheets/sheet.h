@@ -49,7 +49,8 @@ public:
     Sheet() = default;
     explicit Sheet(const QStringList& headings);
 
-    /// The fields' names, then a row for each record. Unless fields are named: all but memos and pictures.
+    /// The fields' names, then a row for each record, its texts as stored. Unless fields are named: all but memos and
+    /// pictures.
     template <std::derived_from<Record> R>
     static Sheet of(const std::vector<R>& records, const QStringList& fields = plainFields(R::table()))
     {
@@ -59,9 +60,20 @@ public:
             sheet.addRecord(record, columns);
         return sheet;
     }
-    /// The same from values by name, such as valuesOf(record) with more added.
+    /// The same from values by name, such as storedValuesOf(record) with more added.
     static Sheet of(const std::vector<NamedValues>& rows, const QStringList& fields);
     static QStringList plainFields(const TableDef& table);
+
+    /// A field as a sheet holds it: a text as stored, with the blanks that make up its width.
+    static Value storedValue(const FieldDef& field, const Record& record);
+    /// All of a record's fields so, by name.
+    template <std::derived_from<Record> R> static NamedValues storedValuesOf(const R& record)
+    {
+        NamedValues values;
+        for (const FieldDef& field : R::table().fields)
+            values.insert(field.name, storedValue(field, record));
+        return values;
+    }
 
     /// Each gives the number of the new row. An empty row sets groups apart.
     int add(Row row);

@@ -27,6 +27,12 @@ QString padRight(const QString& text, int width)
     return text.leftJustified(width, ' ', true);
 }
 
+QString cutTo(const QString& text, int width)
+{
+    const bool splitsPair = text.size() > width && text.at(width).isLowSurrogate();
+    return text.left(splitsPair ? width - 1 : width);
+}
+
 QString padLeft(const QString& text, int width, QChar fill)
 {
     return text.rightJustified(width, fill);
@@ -103,8 +109,7 @@ bool TextValue::startsWith(const QString& beginning) const
 
 void TextValue::assign(const QString& text, int width)
 {
-    const bool splitsPair = text.size() > width && text.at(width).isLowSurrogate();
-    text_ = trimRight(text.left(splitsPair ? width - 1 : width));
+    text_ = trimRight(cutTo(text, width));
 }
 
 } // namespace qv

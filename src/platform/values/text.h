@@ -13,6 +13,8 @@ inline const QString crlf = QStringLiteral("\r\n");
 QString trimRight(QString text);
 /// Exactly `width` characters: cut, or filled with blanks on the right.
 QString padRight(const QString& text, int width);
+/// At most `width` UTF-16 units, never ending in half of a surrogate pair.
+QString cutTo(const QString& text, int width);
 /// At least `width` characters, filled on the left.
 QString padLeft(const QString& text, int width, QChar fill = ' ');
 /// Nothing but blanks, tabs and line breaks.

@@ -42,14 +42,16 @@ TEST_F(Sheets, RecordsBecomeTypedCellsAndTextIsNeverAFormula)
                                   {{}, "  007", "", 0, Date(), false},
                                   {{}, "Łódź £", "", 99999.99_d, Date(1850, 1, 2), false}};
 
+    // A text field reads as stored, with the blanks that make up its width.
     expectBothToRead(Sheet::of(parts), {{"PARTNO", "PRICE", "DUE", "FLAG"},
-                                        {"=1+1", "-12.5", "29/02/2024", "1"},
-                                        {"  007", "0", "", "0"},
-                                        {"Łódź £", "99999.99", "02/01/1850", "0"}});
+                                        {"=1+1    ", "-12.5", "29/02/2024", "1"},
+                                        {"  007   ", "0", "", "0"},
+                                        {"Łódź £  ", "99999.99", "02/01/1850", "0"}});
     EXPECT_EQ(askWorkbook(xlsx, "[c.data_type for c in sheet[2]], sheet['B2'].number_format"),
               "(['s', 'n', 'd', 'b'], '0.00')");
     EXPECT_EQ(QProcess::execute("unzip", {"-tqq", xlsx}), 0);
     EXPECT_THROW(Sheet::of(parts, {"PRISE"}), std::logic_error);
+    expectBothToRead(Sheet::of(std::vector<Part>(1)), {{"PARTNO", "PRICE", "DUE", "FLAG"}, {"        ", "0", "", "0"}});
 }
 
 TEST_F(Sheets, RowsComeByNameByPositionOrCellByCell)
