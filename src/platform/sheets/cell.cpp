@@ -45,14 +45,7 @@ StoredCell::StoredCell(const Value& value)
 QString cellText(QString text)
 {
     text.replace(crlf, "\n").replace('\r', '\n').removeIf(isForbidden);
-    return leftWhole(std::move(text), longestCellText);
-}
-
-QString leftWhole(QString text, qsizetype length)
-{
-    if (text.size() > length)
-        text.truncate(text[length].isLowSurrogate() ? length - 1 : length);
-    return text;
+    return cutTo(text, longestCellText);
 }
 
 } // namespace qv

@@ -16,11 +16,9 @@ struct StoredCell {
     QString format;    ///< empty for the general one
 };
 
-constexpr qsizetype longestCellText = 32'767;
+constexpr int longestCellText = 32'767;
 
 /// With line feeds between its lines, no other control characters but tabs, and no longer than a cell may be.
 QString cellText(QString text);
-/// At most `length` UTF-16 units, as spreadsheets count, without half of a character beyond the BMP.
-QString leftWhole(QString text, qsizetype length);
 
 } // namespace qv

@@ -45,7 +45,7 @@ QByteArray escapedText(const QString& text)
         escaped += u"_x005F_";
         done = at + 1;
     }
-    return (escaped + leftWhole(text.sliced(done, end - done), longestCellText - escaped.size())).toUtf8();
+    return (escaped + cutTo(text.sliced(done, end - done), longestCellText - int(escaped.size()))).toUtf8();
 }
 
 uint16_t pixels(int points)
@@ -112,7 +112,7 @@ private:
 
     lxw_worksheet* addPage(const QString& wantedName)
     {
-        const QByteArray name = leftWhole(cellText(wantedName), longestSheetName).toUtf8();
+        const QByteArray name = cutTo(cellText(wantedName), longestSheetName).toUtf8();
         const bool usable = !name.isEmpty() && workbook_validate_sheet_name(book_.get(), name) == LXW_NO_ERROR;
         lxw_worksheet* page = workbook_add_worksheet(book_.get(), usable ? name.constData() : nullptr);
         check(page ? LXW_NO_ERROR : LXW_ERROR_SHEETNAME_ALREADY_USED);
