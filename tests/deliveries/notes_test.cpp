@@ -217,8 +217,9 @@ TEST_F(DeliveryNotes, CertificatesAreForALineOrForTheNote)
     user.press("Preview").sees("You Must Complete the QA Manager").type("QA Manager", "R. Okafor");
     user.press("Preview").answer("Save COC Details & Print", No);
     EXPECT_EQ(fresh(line).qaManager, "");
-    EXPECT_THAT(user.press("Preview").answer("Save COC", Yes).readsPreview(),
-                AllOf(HasSubstr("in all respects"), HasSubstr("R. Okafor"), HasSubstr("QF-008")));
+    EXPECT_THAT(
+        user.press("Preview").answer("Save COC", Yes).readsPreview(),
+        AllOf(HasSubstr("in all respects"), HasSubstr("R. Okafor"), HasSubstr("QF-008"), Not(HasSubstr("We certify"))));
     user.type("QA Manager", "J. Lindqvist").type("Concessions", "C-17: bore 0.02 over").press("Preview");
     EXPECT_THAT(user.answer("Save COC", Yes).readsPreview(),
                 AllOf(HasSubstr("except as stated"), HasSubstr("C-17"), HasSubstr("J. Lindqvist")));
@@ -227,6 +228,28 @@ TEST_F(DeliveryNotes, CertificatesAreForALineOrForTheNote)
     user.escape().escape().press("Print C.O.C.").answer("you want to create a 'BLANKET' one for all", No);
     user.press("Print C.O.C.").answer("ACME Ltd Usually requires", Yes).answer("(Item No. :001)", Yes).in("COCONFORM");
     EXPECT_EQ(user.reads("QA Manager"), "R. Okafor");
+}
+
+TEST_F(DeliveryNotes, WithoutNarrativesACertificateStillStatesThatTheGoodsConform)
+{
+    const QrnDesp note = addDelivery(job);
+    deliverAll(note, shaft);
+    const auto certify = [this](const char* concessions) {
+        user.type("QA Manager", "R. Okafor").type("Concessions", concessions);
+        user.press("Print").answer("Save COC Details & Print", Yes);
+        std::string text = desktop.printed.back().text();
+        std::ranges::replace(text, '\n', ' ');
+        return text;
+    };
+    const auto statement = HasSubstr("We certify that the goods listed above conform to the requirements of the "
+                                     "order, except as stated under concessions.");
+
+    user.opens([this] { showJobDeliveries(app, job); }).press("Print C.O.C.").in("COCONFORM");
+    EXPECT_THAT(certify(""), AllOf(statement, HasSubstr("All items of delivery note")));
+    EXPECT_THAT(certify("C-17: bore 0.02 over"), AllOf(statement, HasSubstr("C-17")));
+    user.escape().press("Review").press("Print C.O.C. for Item").in("COCONITEMFORM");
+    EXPECT_THAT(certify(""), AllOf(statement, HasSubstr("Item 001 of delivery note")));
+    EXPECT_THAT(certify("C-18: finish"), AllOf(statement, HasSubstr("C-18")));
 }
 
 } // namespace
