@@ -45,6 +45,17 @@ TEST_F(BillLines, UndeliveredAndUnpricedQuantitiesAreQuestioned)
     EXPECT_TRUE(all<QrnBitem>().empty());
 }
 
+TEST_F(BillLines, AQuantityRefusedAtTheQuestionIsAskedAgainAndDroppedOnQuitting)
+{
+    openAssistant().grid().type("Invoice Qty", 7);
+    user.answer("BUT ONLY     6.00 have been delivered.", No, "Possible Problem");
+    EXPECT_EQ(user.grid().cell("Invoice Qty"), "7");
+    user.press("Mark All Remaining").answer("You are raising an invoice for     7.00", No, "Possible Problem");
+    EXPECT_EQ(user.grid().cell("Invoice Qty"), "7");
+    user.press("Quit").in("BILLDETL");
+    EXPECT_TRUE(all<QrnBitem>().empty());
+}
+
 TEST_F(BillLines, AFixedPriceItemOfAnotherJobIsChargedWholeAndMayBePurged)
 {
     const QrnItem other = addItem(addJob(acme), 4, 100, [](QrnItem& item) {

@@ -63,6 +63,48 @@ TEST_F(Assistants, RefuseWhatAnotherWorkstationHasTakenMeanwhile)
     EXPECT_TRUE(written.empty());
 }
 
+TEST_F(Assistants, HoldEveryButtonWhileAQuantityIsRefusedUntilItIsCorrected)
+{
+    addItem(job, 5);
+    addItem(job, 10);
+    open();
+    user.grid().type("Taken", 11);
+    for (const char* button : {"Mark All", "Ok"}) {
+        const auto shown = user.notices().size();
+        user.press(button);
+        EXPECT_EQ(user.notices().size(), shown + 1) << button;
+        EXPECT_EQ(user.notices().last(), "The QTY. must be >= 0 and not more than the QTY Left");
+        EXPECT_THAT(user.grid().column("Taken"), testing::ElementsAre("11", "0.00")) << button;
+    }
+    EXPECT_EQ(user.grid().cell("Taken"), "11");
+    user.grid().type("Taken", 4);
+    EXPECT_THAT(user.grid().column("Taken"), testing::ElementsAre("4.00", "0.00"));
+    EXPECT_THAT(user.press("Mark All").grid().column("Taken"), testing::ElementsAre("5.00", "10.00"));
+    user.press("Ok").answer("Create 2 Items", Yes);
+    EXPECT_EQ(written.size(), 2);
+}
+
+TEST_F(Assistants, QuitWhileAQuantityIsRefused)
+{
+    addItem(job, 5);
+    open();
+    user.grid().type("Taken", -1);
+    // Esc gives up what was typed, and then quits.
+    EXPECT_EQ(user.escape().grid().cell("Taken"), "0.00");
+    EXPECT_EQ(user.press("Mark All").grid().cell("Taken"), "5.00");
+    user.grid().type("Taken", 6);
+    user.escape().escape();
+    EXPECT_TRUE(user.isDone());
+
+    open();
+    user.grid().type("Taken", 6);
+    const auto shown = user.notices().size();
+    user.press("Quit");
+    EXPECT_TRUE(user.isDone());
+    EXPECT_EQ(user.notices().size(), shown);
+    EXPECT_TRUE(written.empty());
+}
+
 TEST_F(Assistants, StayShutWhenNothingIsLeft)
 {
     open();

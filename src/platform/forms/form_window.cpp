@@ -241,6 +241,8 @@ bool FormWindow::moveTo(View& view)
     if (active_ == &view)
         return true;
     View* const from = active_;
+    if (view.traits.quits && from)
+        from->dropRefused();
     // A leave handler that put the cursor somewhere itself has the last word, unless a button is waiting to act.
     if (!leave(view.traits.quits || view.traits.insteadOfEntry) ||
         (active_ != from && active_ != &view && view.traits.type != Traits::Button)) {

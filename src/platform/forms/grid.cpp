@@ -173,7 +173,16 @@ GridBase::Line GridBase::lineOf(const GridRow& row) const
         cell.editable = column->editable && column->editable(data);
         line.cells.push_back(std::move(cell));
     }
+    if (refused_ && current_ && row.id == current_->id && column_ < std::ssize(line.cells))
+        line.cells[column_].text = *refused_;
     return line;
+}
+
+void GridBase::showRefused(std::optional<QString> typed)
+{
+    refused_ = std::move(typed);
+    if (const int line = currentLine(); line >= 0)
+        page_[line] = lineOf(page_[line].row);
 }
 
 int GridBase::currentLine() const

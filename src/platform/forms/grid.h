@@ -72,6 +72,8 @@ public:
     bool reread();
     void announceAgain() { announced_.reset(); }
     bool isEditing() const { return editing_; }
+    /// While the entry in the current cell is refused, the cell shows what was typed, so that it can be corrected.
+    void showRefused(std::optional<QString> typed);
 
 protected:
     GridBase(Form& form, const QString& name);
@@ -123,6 +125,7 @@ private:
     Action afterPage_;
     Condition largeType_;
     std::optional<Rgb> currentColour_;
+    std::optional<QString> refused_;
 };
 
 template <class R> class GridColumn : public ui::EntryRules<GridColumn<R>> {

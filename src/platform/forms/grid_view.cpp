@@ -319,6 +319,8 @@ void GridView::closeEditor()
 {
     QWidget* editor = std::exchange(editor_, nullptr);
     grid_.editing_ = false;
+    refused_.reset();
+    grid_.showRefused(std::nullopt);
     if (isActive())
         table_->setFocus();
     editor->hide();
@@ -329,17 +331,26 @@ void GridView::commit()
 {
     if (!editor_)
         return;
+    const QString text = textOf(*editor_);
     try {
         const auto& column = columns_[grid_.column_];
-        if (const QString text = textOf(*editor_); text != textOnOpening_)
+        if (text != textOnOpening_)
             grid_.edit(column, column.entry->finished(text));
     } catch (const BadEntry&) {
+        refused_ = text;
+        grid_.showRefused(text.trimmed());
         throw;
     } catch (const Refusal& refusal) {
         closeEditor();
         throw Refusal("Your change was not saved." + crlf + refusal.message(), refusal.title());
     }
     closeEditor();
+}
+
+void GridView::dropRefused()
+{
+    if (editor_ && refused_ == textOf(*editor_))
+        closeEditor();
 }
 
 /// Moves along the row to the next cell that can be edited.

@@ -14,6 +14,7 @@ public:
     GridView(ui::FormWindow& form, GridBase& grid);
 
     void commit() override;
+    void dropRefused() override;
     bool takes(QKeyEvent& key) override;
     QWidget* focusTarget() const override;
 
@@ -55,6 +56,7 @@ private:
     QScrollBar* scrollBar_;
     QWidget* editor_ = nullptr;
     QString textOnOpening_;
+    std::optional<QString> refused_; ///< the editor's text, when that was refused
     std::vector<int> widest_;
     bool tall_ = false;
     bool wrapsHeadings_ = false;

@@ -100,7 +100,16 @@ void notice(const QString& text, int seconds)
     showing->setStyleSheet("background: #fffbdc; border: 1px solid #8a8f98; padding: 10px 16px");
     showing->adjustSize();
     const QRect room = ui::screenRoom();
-    showing->move(room.right() - showing->width() - 24, room.top() + 48);
+    QPoint place(room.right() - showing->width() - 24, room.top() + 48);
+    // Under the box or cell being worked in, where it is seen, or above it when there is no room below.
+    if (const QWidget* working = QApplication::focusWidget();
+        working && working->isVisible() && working->window() == ui::topWindow()) {
+        const QRect box(working->mapToGlobal(QPoint(0, 0)), working->size());
+        const bool below = box.bottom() + 6 + showing->height() <= room.bottom();
+        place = {std::clamp(box.left(), room.left(), std::max(room.left(), room.right() - showing->width())),
+                 below ? box.bottom() + 6 : box.top() - showing->height() - 6};
+    }
+    showing->move(place);
     showing->show();
     showing->repaint();
     QTimer::singleShot(std::chrono::seconds(seconds), showing.data(), [] { showing->hide(); });

@@ -29,6 +29,8 @@ public:
     virtual void entered() {}
     /// Completes the entry as the user leaves; may refuse.
     virtual void commit() {}
+    /// The form is being quit: an entry that has been refused is given up rather than checked again.
+    virtual void dropRefused() {}
     /// True when the control has used a key that the form would otherwise act on.
     virtual bool takes(QKeyEvent&) { return false; }
     virtual QWidget* focusTarget() const { return widget; }

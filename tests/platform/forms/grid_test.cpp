@@ -140,6 +140,16 @@ TEST_F(GridTest, ARefusedValueHoldsTheCellAndARefusedWriteShowsTheStoredOne)
     EXPECT_EQ(bolts().cell("Weight"), "0.00");
 }
 
+TEST_F(GridTest, ARefusedEntryStaysToBeCorrectedAndHoldsEveryButtonButQuit)
+{
+    bolts().startTyping("Weight", "0");
+    user.press("Delete").sees("No weight");
+    EXPECT_EQ(bolts().cell("Weight"), "0");
+    EXPECT_TRUE(store.find<Bolt>("1000"));
+    user.press("Quit");
+    EXPECT_TRUE(user.isDone());
+}
+
 TEST_F(GridTest, LongWorkCanBeStoppedOrQuit)
 {
     user.pressWhileWorking("Stop").press("Search");
