@@ -159,9 +159,10 @@ void packDatabase(Workshop& workshop, const QString& templatesFolder, const Maki
 
 Workshop makeCurrentWorkshop(const QString& folder)
 {
-    if (Workshop::existsIn(folder))
+    const QString made = makeFolder(folder, NamedBy::User);
+    if (Workshop::existsIn(made))
         throw Refusal("There is already a workshop in " + nativePath(folder));
-    Workshop workshop(makeFolder(folder), Store::CreateIfMissing);
+    Workshop workshop(made, Store::CreateIfMissing);
     Store& store = workshop.store();
     store.write([&] {
         for (const TableDef* table : allTables())

@@ -7,6 +7,7 @@
 #include "platform/values/text.h"
 
 #include <QFile>
+#include <algorithm>
 
 namespace qv {
 namespace {
@@ -141,6 +142,17 @@ void rememberAccountsFolder(Workstation& station, const QString& project)
     }
 }
 
+/// The whole seconds on the line, up to the longest interval; 0 when it holds none.
+int secondsOn(const QString& line)
+{
+    try {
+        return int(std::clamp<Decimal>(Decimal::leading(line), 0, longestInterval).whole());
+    } catch (const Refusal&) {
+        // More digits than a figure can hold.
+        return line.trimmed().startsWith('-') ? 0 : longestInterval;
+    }
+}
+
 void takeLines(Workstation& station, const QStringList& lines, const Workstation& defaults)
 {
     for (const auto& [number, setting, emptyMeansDefault] : textLines)
@@ -148,8 +160,8 @@ void takeLines(Workstation& station, const QStringList& lines, const Workstation
     for (const auto& [number, setting] : switchLines)
         station.*setting = lines[number].startsWith(".T.");
     station.lastLocation = lines[LocationLine];
-    const Decimal seconds = Decimal::leading(lines[IntervalLine]);
-    station.interval = seconds < 1 ? defaults.interval : int(smaller(seconds, longestInterval).whole());
+    const int seconds = secondsOn(lines[IntervalLine]);
+    station.interval = seconds < 1 ? defaults.interval : seconds;
     if (station.zipExe.startsWith("PKZIP25.EXE"))
         station.zipExe = "FBZIP.EXE";
 }

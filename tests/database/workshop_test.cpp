@@ -25,6 +25,14 @@ TEST_F(SharedWorkshop, IsFoundWhateverTheLetterCaseAndNeverMadeByOpening)
     EXPECT_TRUE(filesMatching(scratch.path(), "*").isEmpty());
 }
 
+TEST_F(SharedWorkshop, AnotherIsMadeInAFolderOfItsOwnBesideOneNamedInOtherLetters)
+{
+    const Workshop other = makeCurrentWorkshop(scratch / "SHOP");
+    EXPECT_EQ(other.folder(), scratch / "SHOP/");
+    EXPECT_TRUE(Workshop(folder).store().hasTable("QRNJOB"));
+    EXPECT_THROW(makeCurrentWorkshop(scratch / "SHOP"), Refusal);
+}
+
 TEST_F(SharedWorkshop, ExclusiveUseWaitsForNobodyButTheLiving)
 {
     ChildProcess other([&](auto reached) {

@@ -81,7 +81,9 @@ TEST_F(SettingsFile, OddLinesAreReadByTheirRules)
     EXPECT_EQ(station.interval, 300);
 
     writeLines({{122, QByteArray(200, '9')}});
-    EXPECT_GT(readAfresh().interval, 0);
+    EXPECT_EQ(readAfresh().interval, 99'999'999);
+    writeLines({{122, '-' + QByteArray(200, '9')}});
+    EXPECT_EQ(readAfresh().interval, 120);
 }
 
 TEST_F(SettingsFile, AShortFileLeavesTheLaterSettingsAtTheirDefaults)

@@ -2,6 +2,7 @@
 #include "platform/forms/screen.h"
 #include "shell/run_test.h"
 
+#include <QFileInfo>
 #include <QWidget>
 
 namespace qv {
@@ -47,6 +48,22 @@ TEST_F(StartUp, ANewUserMakesAWorkshopSwitchesAndComesBackToIt)
     listEntry("AARDVARK", "");
     start();
     EXPECT_EQ(user.reads("Description"), "ACME WIDGETS");
+}
+
+TEST_F(StartUp, ANewWorkshopGetsAFolderOfItsOwnBesideOneNamedInOtherLetters)
+{
+    const QString base = places.program + "QuernData/";
+    makeCurrentWorkshop(base + "accounts");
+    const QStringList theirs = filesMatching(base + "accounts", "*");
+    start().in("PICKDATA").press("Add");
+    user.in("NEWPROJ").type("WorkShop Number", "accounts").type("WorkShop Title", "Accounts").press("Ok Create Me");
+    user.press("Select WorkShop").answer("The data directory does not exist", Yes, "Problem");
+    user.answer("Are you sure you want to do this?", Yes);
+    user.in("DATAMAKE").press("Ok").answer("lose all your data", Yes).answer("Sorry to delay you", Yes);
+
+    user.in("STRUCTUR");
+    EXPECT_TRUE(QFileInfo(base + "ACCOUNTS/Quernvale.DBC").isFile());
+    EXPECT_EQ(filesMatching(base + "accounts", "*"), theirs);
 }
 
 TEST_F(StartUp, AUserRunsOneCopyAtATime)

@@ -48,6 +48,16 @@ QString resolved(const QString& path)
     return asFolder(QDir::cleanPath(failure ? absolute : QString::fromStdU16String(real.generic_u16string())));
 }
 
+/// A name that the user gave keeps its letters; the folders above it are found whatever theirs.
+QString placeOf(const QString& folder, NamedBy namedBy)
+{
+    const QString portable = portablePath(folder);
+    const QString above = folderAbove(portable);
+    if (namedBy == NamedBy::Program || above.size() >= portable.size())
+        return located(portable);
+    return located(above) + portable.mid(above.size());
+}
+
 void openToRead(QFile& file)
 {
     if (!file.open(QFile::ReadOnly))
@@ -133,9 +143,9 @@ bool fileExists(const QString& path)
     return QFileInfo(located(path)).isFile();
 }
 
-bool folderExists(const QString& path)
+bool folderExists(const QString& path, NamedBy namedBy)
 {
-    return QFileInfo(located(path)).isDir();
+    return QFileInfo(placeOf(path, namedBy)).isDir();
 }
 
 QStringList filesMatching(const QString& folder, const QString& pattern)
@@ -229,9 +239,9 @@ void moveFolder(const QString& source, const QString& destination)
     replaceFile(QDir::cleanPath(source), QDir::cleanPath(destination));
 }
 
-QString makeFolder(const QString& folder)
+QString makeFolder(const QString& folder, NamedBy namedBy)
 {
-    const QString place = located(asFolder(folder));
+    const QString place = placeOf(asFolder(folder), namedBy);
     if (place.isEmpty() || !QDir().mkpath(place))
         throw unableTo("make the folder", folder, {});
     return place;

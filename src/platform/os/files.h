@@ -26,13 +26,18 @@ QString encodedForFileName(const QString& text);
 
 // Looking.
 
+/// Whose name a folder bears. Ours are found whatever their letter case. A folder that the user names is made and
+/// found by its own name as spelt, so that it is never taken for another in other letters; the folders above it are
+/// found as ever.
+enum class NamedBy { Program, User };
+
 /// The path as it is spelt on disk, whatever its letter case; the part that does not exist yet stays as given.
 QString located(const QString& path);
 /// Where the file of that name is in the folder, whatever its letter case, or where it would be made.
 QString fileIn(const QString& folder, const QString& name);
 /// Both take the name literally, whatever its letter case.
 bool fileExists(const QString& path);
-bool folderExists(const QString& path);
+bool folderExists(const QString& path, NamedBy namedBy = NamedBy::Program);
 /// The paths of the folder's ordinary files that match a pattern with * and ?, whatever their case, in name order.
 QStringList filesMatching(const QString& folder, const QString& pattern);
 /// The path itself when nothing is there; otherwise with " (2)", " (3)"... before its extension.
@@ -58,6 +63,6 @@ void eraseFolder(const QString& folder);
 /// In one step, within its volume.
 void moveFolder(const QString& source, const QString& destination);
 /// With the folders above it. Gives the folder as it is spelt on disk.
-QString makeFolder(const QString& folder);
+QString makeFolder(const QString& folder, NamedBy namedBy = NamedBy::Program);
 
 } // namespace qv

@@ -27,18 +27,31 @@ public:
 
     const QFont& font() const { return font_; }
 
-    double advance(QChar letter)
+    double advance(char32_t letter)
     {
         auto known = advances_.constFind(letter);
         if (known == advances_.cend())
-            known = advances_.insert(letter, QFontMetricsF(font_).horizontalAdvance(letter));
+            known = advances_.insert(letter, QFontMetricsF(font_).horizontalAdvance(QString::fromUcs4(&letter, 1)));
         return *known;
     }
 
 private:
     QFont font_;
-    QHash<QChar, double> advances_;
+    QHash<char32_t, double> advances_;
 };
+
+/// The letter that starts at `at`. One beyond the first 65,536 is a pair of halves, measured whole as it is drawn.
+char32_t letterAt(QStringView text, qsizetype at)
+{
+    if (text[at].isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate())
+        return QChar::surrogateToUcs4(text[at], text[at + 1]);
+    return text[at].unicode();
+}
+
+qsizetype sizeOf(char32_t letter)
+{
+    return QChar::requiresSurrogates(letter) ? 2 : 1;
+}
 
 Typeface& typefaceOf(const Font& font)
 {
@@ -52,11 +65,13 @@ qsizetype lineLength(QStringView rest, Typeface& typeface, double width)
 {
     qsizetype afterBlank = 0;
     qsizetype afterPunctuation = 0;
-    for (qsizetype at = 0; at < rest.size(); ++at) {
-        width -= typeface.advance(rest[at]);
+    for (qsizetype at = 0, next = 0; at < rest.size(); at = next) {
+        const char32_t letter = letterAt(rest, at);
+        next = at + sizeOf(letter);
+        width -= typeface.advance(letter);
         if (rest[at] == ' ')
             afterBlank = at + 1;
-        else if (width < 0 && at > 0 && !rest[at].isLowSurrogate())
+        else if (width < 0 && at > 0)
             return afterBlank ? afterBlank : afterPunctuation ? afterPunctuation : at;
         else if (rest[at] == ',' || rest[at] == '-' || rest[at] == '/')
             afterPunctuation = at + 1;
@@ -85,8 +100,11 @@ double textWidth(QStringView text, const Font& font)
 {
     Typeface& typeface = typefaceOf(font);
     double width = 0;
-    for (const QChar letter : text)
+    for (qsizetype at = 0; at < text.size();) {
+        const char32_t letter = letterAt(text, at);
         width += typeface.advance(letter);
+        at += sizeOf(letter);
+    }
     return width;
 }
 

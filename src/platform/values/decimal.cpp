@@ -11,7 +11,6 @@ namespace {
 using Wide = __int128;
 constexpr int quotientDecimals = 12;
 constexpr int mostDecimals = 16;
-constexpr int mostDigitsRead = 18;
 
 [[noreturn]] void tooLarge()
 {
@@ -52,29 +51,6 @@ qint64 narrowed(Wide units)
     return qint64(units);
 }
 
-/// The number at the start of a text, and how many characters it took; none without a digit.
-std::pair<Decimal, qsizetype> readNumber(QStringView text)
-{
-    const bool negative = text.startsWith('-');
-    qsizetype at = negative || text.startsWith('+') ? 1 : 0;
-    qint64 units = 0;
-    int digits = 0;
-    int decimals = 0;
-    bool afterPoint = false;
-    for (; at < text.size() && digits < mostDigitsRead; ++at) {
-        if (text[at] == '.' && !afterPoint) {
-            afterPoint = true;
-        } else if (text[at] >= '0' && text[at] <= '9') {
-            units = units * 10 + text[at].digitValue();
-            ++digits;
-            decimals += afterPoint;
-        } else {
-            break;
-        }
-    }
-    return {Decimal::fromUnits(negative ? -units : units, decimals), digits ? at : 0};
-}
-
 } // namespace
 
 Decimal Decimal::fromUnits(qint64 units, int decimals)
@@ -82,16 +58,39 @@ Decimal Decimal::fromUnits(qint64 units, int decimals)
     return {units, decimals};
 }
 
+std::pair<Decimal, qsizetype> Decimal::read(QStringView text)
+{
+    const bool negative = text.startsWith('-');
+    qsizetype at = negative || text.startsWith('+') ? 1 : 0;
+    Wide units = 0;
+    bool hasDigits = false;
+    int decimals = 0;
+    bool afterPoint = false;
+    for (; at < text.size(); ++at) {
+        if (text[at] == '.' && !afterPoint) {
+            afterPoint = true;
+        } else if (text[at] >= '0' && text[at] <= '9') {
+            if (__builtin_add_overflow(times(units, 10), text[at].digitValue(), &units))
+                tooLarge();
+            hasDigits = true;
+            decimals += afterPoint;
+        } else {
+            break;
+        }
+    }
+    return {Decimal(negative ? -units : units, decimals), hasDigits ? at : 0};
+}
+
 std::optional<Decimal> Decimal::parse(const QString& text)
 {
     const auto bare = QStringView(text).trimmed();
-    const auto [number, length] = readNumber(bare);
+    const auto [number, length] = read(bare);
     return length > 0 && length == bare.size() ? std::optional(number) : std::nullopt;
 }
 
 Decimal Decimal::leading(const QString& text)
 {
-    return readNumber(QStringView(text).trimmed()).first;
+    return read(QStringView(text).trimmed()).first;
 }
 
 Decimal Decimal::rounded(int decimals) const

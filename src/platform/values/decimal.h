@@ -5,6 +5,7 @@
 #include <compare>
 #include <concepts>
 #include <optional>
+#include <utility>
 
 namespace qv {
 
@@ -16,6 +17,7 @@ public:
 
     /// fromUnits(1250, 2) is 12.50.
     static Decimal fromUnits(qint64 units, int decimals);
+    // Reading takes every digit; a figure with more digits than can be held (38 always can) is refused.
     /// Nothing unless the whole text, less outer blanks, is a number.
     static std::optional<Decimal> parse(const QString& text);
     /// The number that the text begins with; 0 when it begins with none.
@@ -60,6 +62,8 @@ public:
 
 private:
     Decimal(__int128 units, int decimals) : units_(units), decimals_(decimals) {}
+    /// The number at the start of a text, and how many characters it took; none without a digit.
+    static std::pair<Decimal, qsizetype> read(QStringView text);
     static Decimal add(const Decimal& a, const Decimal& b);
     static Decimal multiply(const Decimal& a, const Decimal& b);
     static Decimal divide(const Decimal& a, const Decimal& b);

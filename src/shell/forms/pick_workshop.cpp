@@ -71,7 +71,7 @@ private:
 
     void select(const DtaFiles& entry)
     {
-        if (entry.path.isBlank() || !(folderExists(entry.path) || madeOnRequest(entry.path)))
+        if (entry.path.isBlank() || !(folderExists(entry.path, NamedBy::User) || madeOnRequest(entry.path)))
             return;
         chosen = entry;
         finish();
@@ -85,8 +85,8 @@ private:
                      "Problem") ||
             !confirm("Are you sure you want to do this?"))
             return false;
-        attempt([&] { makeFolder(folder); });
-        if (!folderExists(folder))
+        attempt([&] { makeFolder(folder, NamedBy::User); });
+        if (!folderExists(folder, NamedBy::User))
             refuse("System Problem - Unable to Access/Create Folder", "Error");
         return true;
     }

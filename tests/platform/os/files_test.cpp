@@ -51,6 +51,19 @@ TEST_F(Files, AreFoundAndReplacedWhateverTheirCase)
     EXPECT_EQ(located("Q:\\nowhere\\"), "Q:/nowhere/");
 }
 
+TEST_F(Files, AFolderThatTheUserNamesIsMadeAsSpelt)
+{
+    writeFile(makeFolder(scratch / "QuernData/accounts") + "ledger.txt", "theirs");
+    EXPECT_TRUE(folderExists(scratch / "QUERNDATA/ACCOUNTS"));
+    EXPECT_FALSE(folderExists(scratch / "QUERNDATA/ACCOUNTS", NamedBy::User));
+
+    EXPECT_EQ(makeFolder(scratch / "QUERNDATA\\ACCOUNTS", NamedBy::User), scratch / "QuernData/ACCOUNTS/");
+    EXPECT_TRUE(folderExists(scratch / "QUERNDATA/ACCOUNTS", NamedBy::User));
+    EXPECT_EQ(fileIn(scratch / "QuernData/ACCOUNTS", "Ledger.TXT"), scratch / "QuernData/ACCOUNTS/Ledger.TXT");
+    EXPECT_THAT(filesMatching(scratch / "QuernData/accounts", "*"),
+                ElementsAre(scratch / "QuernData/accounts/ledger.txt"));
+}
+
 TEST_F(Files, AFailedCopyLeavesTheDestinationWhole)
 {
     writeFile(scratch / "a", "first");

@@ -40,6 +40,8 @@ TEST(Layout, Expressions)
         {"{line(MEMO, 3)}; {oneline(MEMO)}", "three; one, three"},
         {"{twice(QTY)} {ROWNO}", "5.00 1"},
         {"[optional] Serials: {NONE}", ""},
+        {"{number('1234567890123456789 off')} {number('-12345678901234567.891')}",
+         "1234567890123456789 -12345678901234567.891"},
     };
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(outcomeOf(QString(R"({"detail": "%1"})").arg(text)), expected) << text;
@@ -61,6 +63,7 @@ TEST(Layout, AFaultNamesTheFileAndThePlace)
         {R"({"detail": "{system('ls')}"})", R"(there is no procedure "SYSTEM")"},
         {R"({"detail": "{left(NAME)}"})", "LEFT cannot take 1 values"},
         {R"({"detail": "{NAME * 2}"})", "is not a number"},
+        {R"({"detail": "{number('999999999999999999999999999999999999999')}"})", "The figure is too large"},
         {R"({"table": [["A", "x", "total"]]})", "At table > 1: only a column of one"},
         {R"({"detail": {"each": "LOST", "text": "x"}})", R"(there is no list "LOST")"},
         {R"({"detail": {"part": "lost"}})", R"(there is no part "lost")"},

@@ -1,10 +1,12 @@
 // Layouts run over rows, and their pages read back by another program.
 #include "platform/printing/painting.h"
 #include "platform/printing/report.h"
+#include "platform/printing/typeface.h"
 #include "support/pdf.h"
 #include "support/printers.h"
 
 #include <QBuffer>
+#include <QFontMetricsF>
 #include <QImage>
 #include <gmock/gmock.h>
 
@@ -194,6 +196,22 @@ TEST(Report, AStripKeepsItsBlanksOnOneLine)
     ASSERT_THAT(document.pages[0], SizeIs(1));
     EXPECT_EQ(document.pages[0][0].text, strip);
     EXPECT_LE(document.pages[0][0].area.width(), banded::mm(100));
+}
+
+TEST(Report, ALetterOfTwoHalvesTakesTheRoomItIsDrawnIn)
+{
+    const banded::Font font;
+    const QFontMetricsF drawn(banded::qtFont(font));
+    const QString faces = "Part \U0001D400-1 \U0001F600";
+    EXPECT_DOUBLE_EQ(banded::textWidth(faces, font), drawn.horizontalAdvance(faces));
+
+    const PrintedDocument document = documentOf(R"json({"detail": "[right] {S}"})json", {{{{"S", faces}}}});
+    EXPECT_DOUBLE_EQ(areaOf(document.pages[0], faces).width(), drawn.horizontalAdvance(faces));
+
+    const QString letter = "\U0001D400";
+    const QStringList lines = banded::wrapped(letter.repeated(40), font, drawn.horizontalAdvance(letter) * 7.5);
+    EXPECT_THAT(lines, ElementsAre(letter.repeated(7), letter.repeated(7), letter.repeated(7), letter.repeated(7),
+                                   letter.repeated(7), letter.repeated(5)));
 }
 
 } // namespace

@@ -58,6 +58,30 @@ TEST(Decimal, ReadsWholeTextsOrTheirBeginning)
     EXPECT_EQ(Decimal::leading("ABC"), 0);
 }
 
+TEST(Decimal, ReadsALongFigureWholeOrRefusesIt)
+{
+    const QString nines = QString(38, '9');
+    const std::pair<QString, QString> whole[] = {{"123456789012345678", "123456789012345678"},
+                                                 {"1234567890123456789", "1234567890123456789"},
+                                                 {"-1234567890123456789", "-1234567890123456789"},
+                                                 {"+12345678901234567890", "12345678901234567890"},
+                                                 {"9223372036854775808", "9223372036854775808"},
+                                                 {"-12345678901234567.89", "-12345678901234567.89"},
+                                                 {"1234567890.1234567890", "1234567890.1234567890"},
+                                                 {nines, nines},
+                                                 {"-." + nines, "-0." + nines},
+                                                 {QString(40, '0') + "12.50", "12.50"}};
+    for (const auto& [text, shown] : whole) {
+        EXPECT_EQ(Decimal::leading(text + " pieces").shown(), shown) << text.toStdString();
+        EXPECT_EQ(Decimal::parse(" " + text + " ").value_or(-1).shown(), shown) << text.toStdString();
+    }
+    for (const QString& text :
+         {nines + "9", "-" + nines + "9", QString("12345678901234567890.123456789012345678901")}) {
+        EXPECT_THROW(Decimal::leading(text), Refusal) << text.toStdString();
+        EXPECT_THROW(Decimal::parse(text), Refusal) << text.toStdString();
+    }
+}
+
 TEST(Date, IsReadAsTyped)
 {
     const std::pair<const char*, std::optional<Date>> cases[] = {
