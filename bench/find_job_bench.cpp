@@ -1,4 +1,4 @@
-// A search of 100,000 jobs by item text, beside one SQLite statement that gives the same jobs: at most 3 times.
+// A search of 100,000 jobs by item text, beside one SQLite statement that gives the same jobs: at most 2 times.
 #include "bench/support.h"
 #include "database/making.h"
 #include "jobs/job_search.h"
@@ -52,7 +52,7 @@ void searchByItemTextBesideBareScan(benchmark::State& state)
             found.clear();
             runSearch(store, jobSearch(store, criteria, true), found, [](qint64) { return true; });
         },
-        [&] { benchmark::DoNotOptimize(bare.run(scan)); }, 3);
+        [&] { benchmark::DoNotOptimize(bare.run(scan)); }, 2);
 
     QStringList foundJobs;
     for (const QrnJob& job : found)
