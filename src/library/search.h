@@ -56,7 +56,7 @@ template <class R> struct Search {
 };
 
 /// Adds the rows that pass to `found`. Before each batch, outside any transaction, `carryOn` is told how many rows
-/// have been examined, and may end the search.
+/// have been examined (none while the search prepares), and may end the search.
 template <class R>
 void runSearch(Store& store, const Search<R>& search, std::vector<R>& found,
                const std::function<bool(qint64 examined)>& carryOn)
