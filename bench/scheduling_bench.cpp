@@ -52,11 +52,11 @@ void addWork(Store& store, int operations)
     }
 }
 
-/// In all, for 5,000 operations, the smallest run.
-double smallestTotalMs = 0;
+/// What the run with 5,000 operations took in all, which the larger run is measured against.
+double smallerRunMs = 0;
 
-/// 5,000 operations take about a second in all, and placing them less than storing them; ten times as many take at
-/// most 15 times as long.
+/// 5,000 operations are done in about a second, held to 1,000 ms, and placing them takes less time than storing them;
+/// ten times as many take at most 15 times as long.
 void selectPlaceAndStore(benchmark::State& state)
 {
     const QTemporaryDir folder;
@@ -90,11 +90,11 @@ void selectPlaceAndStore(benchmark::State& state)
     state.counters["store_ms"] = {storing, benchmark::Counter::kAvgIterations};
     const double totalMs = (selecting + placing + storing) / double(state.iterations());
     if (state.range(0) == 5'000) {
-        smallestTotalMs = totalMs;
+        smallerRunMs = totalMs;
         holdTo(state, "total_ms", totalMs, 1'000);
         holdTo(state, "place_to_store", placing / storing, 1);
-    } else if (smallestTotalMs > 0) {
-        holdTo(state, "growth", totalMs / smallestTotalMs, 15);
+    } else if (smallerRunMs > 0) {
+        holdTo(state, "growth", totalMs / smallerRunMs, 15);
     }
     state.counters["unplaced"] = double(outcome.unplaced.size());
     state.counters["slots"] = double(store.count(allOf<QrnSched>()));
