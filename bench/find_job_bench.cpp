@@ -1,4 +1,4 @@
-// A search of 100,000 jobs by item text, beside one SQLite statement that gives the same jobs.
+// A search of 100,000 jobs by item text, beside one SQLite statement that gives the same jobs: at most 2 times.
 #include "bench/support.h"
 #include "database/making.h"
 #include "jobs/job_search.h"
@@ -42,19 +42,25 @@ void searchByItemTextBesideBareScan(benchmark::State& state)
     FindCriteria sought{.desc = "IMPELLER"};
     const JobCriteria criteria(sought);
 
+    const QString jobsSought = " FROM QRNJOB WHERE (PREFIX, JOBNO) IN "
+                               "(SELECT PREFIX, JOBNO FROM QRNITEM WHERE NOTES LIKE '%IMPELLER%')";
+    const QString scan = "SELECT *" + jobsSought;
     std::vector<QrnJob> found;
-    QStringList scanned;
     measureBesideBaseline(
         state,
         [&] {
             found.clear();
             runSearch(store, jobSearch(store, criteria, true), found, [](qint64) { return true; });
         },
-        [&] {
-            scanned = bare.run("SELECT * FROM QRNJOB WHERE (PREFIX, JOBNO) IN "
-                               "(SELECT PREFIX, JOBNO FROM QRNITEM WHERE NOTES LIKE '%IMPELLER%')");
-        });
-    if (found.empty() || std::ssize(found) != scanned.size())
+        [&] { benchmark::DoNotOptimize(bare.run(scan)); }, 2);
+
+    QStringList foundJobs;
+    for (const QrnJob& job : found)
+        foundJobs << QString::number(job.recNo);
+    foundJobs.sort();
+    QStringList scannedJobs = bare.run("SELECT RECNO" + jobsSought);
+    scannedJobs.sort();
+    if (found.empty() || foundJobs != scannedJobs)
         state.SkipWithError("The search and the scan found different jobs");
 }
 

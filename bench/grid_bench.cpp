@@ -55,7 +55,7 @@ void gridOver100000RowsBeside1000(benchmark::State& state)
     applyLook();
     Glance(small).run(); // loads the fonts
     measureBesideBaseline(
-        state, [&] { Glance(large).run(); }, [&] { Glance(small).run(); });
+        state, [&] { Glance(large).run(); }, [&] { Glance(small).run(); }, 2);
 }
 
 BENCHMARK(gridOver100000RowsBeside1000)->Iterations(50)->Unit(benchmark::kMillisecond);

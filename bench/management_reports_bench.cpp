@@ -93,8 +93,8 @@ void largeShopBesideSmall(benchmark::State& state, Report report)
     static Shop large(100'000);
     static Shop small(10'000);
     measureBesideBaseline(
-        state, [&] { report(large.app); }, [&] { report(small.app); });
-    state.counters["longest_save_ms"] = longestSaveDuring(large.app, report);
+        state, [&] { report(large.app); }, [&] { report(small.app); }, 12);
+    holdTo(state, "longest_save_ms", longestSaveDuring(large.app, report), 500);
 }
 
 #define REPORT_BENCHMARK(report)                                                                                       \

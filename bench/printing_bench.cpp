@@ -1,4 +1,4 @@
-// A 10,000-line listing to PDF, beside bare QPainter drawing the same cells. The aim is a ratio of at most 3.
+// A 10,000-line listing to PDF, beside bare QPainter drawing the same cells: at most 3 times.
 #include "bench/support.h"
 #include "platform/printing/painting.h"
 #include "platform/printing/report.h"
@@ -68,7 +68,7 @@ void listingToPdf(benchmark::State& state)
     const std::vector<QStringList> cells = cellsOf(data.rows);
     measureBesideBaseline(
         state, [&] { pdfOf(layOutPages(PrintLayout::fromJson("LISTING.json", listing), data)); },
-        [&] { drawBare(cells); });
+        [&] { drawBare(cells); }, 3);
 }
 
 BENCHMARK(listingToPdf)->Iterations(5)->Unit(benchmark::kMillisecond);

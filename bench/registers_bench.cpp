@@ -65,7 +65,8 @@ double peakMemory()
     return kilobytes / 1024;
 }
 
-void opens(benchmark::State& state, const Opener& open)
+/// With 100,000 jobs a register takes at most twice as long as with 1,000; some are held to a peak of memory too.
+void opens(benchmark::State& state, const Opener& open, std::optional<double> peakMegabytes)
 {
     static Shop large(100'000);
     static Shop small(1'000);
@@ -77,24 +78,27 @@ void opens(benchmark::State& state, const Opener& open)
     applyLook();
     open(small.app); // loads the fonts
     measureBesideBaseline(
-        state, [&] { open(large.app); }, [&] { open(small.app); });
+        state, [&] { open(large.app); }, [&] { open(small.app); }, 2);
     ui::setDriver(nullptr);
-    state.counters["peak_MB"] = peakMemory();
+    if (peakMegabytes)
+        holdTo(state, "peak_MB", peakMemory(), *peakMegabytes);
+    else
+        state.counters["peak_MB"] = peakMemory();
 }
 
-#define REGISTER(name, opener)                                                                                         \
-    BENCHMARK_CAPTURE(opens, name, opener.name)->Iterations(30)->Unit(benchmark::kMillisecond)
-REGISTER(jobRegister, allAreas());
-REGISTER(quotations, allAreas());
-REGISTER(purchaseOrders, allAreas());
-REGISTER(receiptNotes, allAreas());
-REGISTER(deliveryNotes, allAreas());
-REGISTER(invoices, allAreas());
-REGISTER(ncReports, allAreas());
-REGISTER(consignments, allAreas());
-REGISTER(companies, allAreas());
-REGISTER(commercialInvoices, allUtilities());
-REGISTER(stockLevels, allUtilities());
+#define REGISTER(name, opener, peak)                                                                                   \
+    BENCHMARK_CAPTURE(opens, name, opener.name, peak)->Iterations(30)->Unit(benchmark::kMillisecond)
+REGISTER(jobRegister, allAreas(), 150);
+REGISTER(quotations, allAreas(), std::nullopt);
+REGISTER(purchaseOrders, allAreas(), std::nullopt);
+REGISTER(receiptNotes, allAreas(), std::nullopt);
+REGISTER(deliveryNotes, allAreas(), std::nullopt);
+REGISTER(invoices, allAreas(), std::nullopt);
+REGISTER(ncReports, allAreas(), std::nullopt);
+REGISTER(consignments, allAreas(), std::nullopt);
+REGISTER(companies, allAreas(), std::nullopt);
+REGISTER(commercialInvoices, allUtilities(), std::nullopt);
+REGISTER(stockLevels, allUtilities(), std::nullopt);
 
 } // namespace
 } // namespace qv

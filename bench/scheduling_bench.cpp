@@ -52,6 +52,11 @@ void addWork(Store& store, int operations)
     }
 }
 
+/// What the run with 5,000 operations took in all, which the larger run is measured against.
+double smallerRunMs = 0;
+
+/// 5,000 operations are done in about a second, held to 1,000 ms, and placing them takes less time than storing them;
+/// ten times as many take at most 15 times as long.
 void selectPlaceAndStore(benchmark::State& state)
 {
     const QTemporaryDir folder;
@@ -83,6 +88,14 @@ void selectPlaceAndStore(benchmark::State& state)
     state.counters["select_ms"] = {selecting, benchmark::Counter::kAvgIterations};
     state.counters["place_ms"] = {placing, benchmark::Counter::kAvgIterations};
     state.counters["store_ms"] = {storing, benchmark::Counter::kAvgIterations};
+    const double totalMs = (selecting + placing + storing) / double(state.iterations());
+    if (state.range(0) == 5'000) {
+        smallerRunMs = totalMs;
+        holdTo(state, "total_ms", totalMs, 1'000);
+        holdTo(state, "place_to_store", placing / storing, 1);
+    } else if (smallerRunMs > 0) {
+        holdTo(state, "growth", totalMs / smallerRunMs, 15);
+    }
     state.counters["unplaced"] = double(outcome.unplaced.size());
     state.counters["slots"] = double(store.count(allOf<QrnSched>()));
 }

@@ -76,7 +76,7 @@ void tenRowSave(benchmark::State& state)
     };
 
     measureBesideBaseline(
-        state, [&] { store.write(addItems); }, [&] { bare.save(job); });
+        state, [&] { store.write(addItems); }, [&] { bare.save(job); }, 2);
     if (store.count(allOf<QrnItem>()) != theirs.store().count(allOf<QrnItem>()))
         state.SkipWithError("The two did not save the same rows");
 }

@@ -2,6 +2,9 @@
 
 #include "library/lookups/items.h"
 
+#include <memory>
+#include <set>
+
 namespace qv {
 namespace {
 
@@ -60,20 +63,70 @@ Range<QrnJob> walkFor(Store& store, const FindCriteria& sought, bool backwards)
     return store.any(jobs.endingAt(start)) ? jobs : jobs.endingAt(start);
 }
 
-/// One scan of the items or identifiers of a stretch of jobs is far quicker than a look-up for each job.
-template <class Line> auto jobsHaving(Store& store, const Range<Line>& lines)
+/// A job's key as it is stored, which is how the tags order it: byte by byte.
+using StoredJobKey = std::pair<std::string, std::string>;
+
+StoredJobKey storedOrder(const JobKey& key)
 {
-    return [&store, lines = lines.reading(&Line::itemNo)](const QrnJob& first, const QrnJob& last) {
-        const bool backwards = last.job() < first.job();
-        const auto stretch = backwards ? lines.startingAt(last.job()).endingAt(first.job()).reversed()
-                                       : lines.startingAt(first.job()).endingAt(last.job());
+    return {key.prefix.str().toStdString(), key.jobNo.str().toStdString()};
+}
+
+JobKey jobKeyOf(const StoredJobKey& stored)
+{
+    return {QString::fromStdString(stored.first), QString::fromStdString(stored.second)};
+}
+
+/// The jobs that have lines in a range of items or identifiers. One scan of the lines in record order, before the
+/// walk, is far quicker than one by their tag for each stretch of jobs, which has to look up every line it passes.
+template <class Line> class JobsHaving {
+public:
+    JobsHaving(Store& store, const Range<Line>& lines)
+        : store_(store), lines_(lines.reading(&Line::prefix, &Line::jobNo))
+    {
+    }
+
+    bool collect(const std::function<bool()>& between)
+    {
+        bool carriedOn = true;
+        store_.each(
+            lines_, [this](const Line& line) { keys_.insert(storedOrder(line.job())); },
+            [&] { return carriedOn = between(); });
+        return carriedOn;
+    }
+
+    /// Those from `first` to `last`, in that order.
+    std::vector<QrnJob> from(const QrnJob& first, const QrnJob& last) const
+    {
+        auto lowest = storedOrder(first.job());
+        auto highest = storedOrder(last.job());
+        const bool backwards = highest < lowest;
+        if (backwards)
+            std::swap(lowest, highest);
+        const auto begin = keys_.lower_bound(lowest);
+        const auto end = keys_.upper_bound(highest);
         std::vector<QrnJob> jobs;
-        for (const Line& line : store.rows(stretch))
-            if (jobs.empty() || jobs.back().job() != line.job())
-                if (auto job = store.find<QrnJob>(line.job()))
-                    jobs.push_back(std::move(*job));
+        const auto add = [&](const auto& key) {
+            if (auto job = store_.find<QrnJob>(jobKeyOf(key)))
+                jobs.push_back(std::move(*job));
+        };
+        if (backwards)
+            std::for_each(std::make_reverse_iterator(end), std::make_reverse_iterator(begin), add);
+        else
+            std::for_each(begin, end, add);
         return jobs;
-    };
+    }
+
+private:
+    Store& store_;
+    Range<Line> lines_;
+    std::set<StoredJobKey> keys_;
+};
+
+template <class Line> void searchJobsHaving(Search<QrnJob>& search, Store& store, const Range<Line>& lines)
+{
+    const auto having = std::make_shared<JobsHaving<Line>>(store, lines);
+    search.prepare = [having](const std::function<bool()>& between) { return having->collect(between); };
+    search.candidates = [having](const QrnJob& first, const QrnJob& last) { return having->from(first, last); };
 }
 
 } // namespace
@@ -92,9 +145,9 @@ Search<QrnJob> jobSearch(Store& store, const JobCriteria& criteria, bool backwar
     if (!criteria.sought.nameRef.isBlank())
         return search;
     if (!ids.empty())
-        search.candidates = jobsHaving(store, ids.front().narrow(QrnIds::byKey()));
+        searchJobsHaving(search, store, ids.front().narrow(allOf<QrnIds>()));
     else if (byItem)
-        search.candidates = jobsHaving(store, itemsSought(criteria, QrnItem::byKey()));
+        searchJobsHaving(search, store, itemsSought(criteria, allOf<QrnItem>()));
     return search;
 }
 

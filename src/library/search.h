@@ -50,15 +50,20 @@ template <class R> struct Search {
     /// Optional, for speed: of the rows from `first` to `last` of the walk, those that may pass, in its order.
     /// The others count as examined without being read.
     std::function<std::vector<R>(const R& first, const R& last)> candidates;
+    /// Optional, for the candidates: run once before the walk, outside any transaction, in batches of its own.
+    /// `between` is asked after each batch whether to go on; false from it ends the search, and is given back.
+    std::function<bool(const std::function<bool()>& between)> prepare;
 };
 
 /// Adds the rows that pass to `found`. Before each batch, outside any transaction, `carryOn` is told how many rows
-/// have been examined, and may end the search.
+/// have been examined (none while the search prepares), and may end the search.
 template <class R>
 void runSearch(Store& store, const Search<R>& search, std::vector<R>& found,
                const std::function<bool(qint64 examined)>& carryOn)
 {
     constexpr int batchSize = 500;
+    if (search.prepare && !search.prepare([&] { return carryOn(0); }))
+        return;
     std::optional<R> reached;
     const auto nextBatch = [&] {
         const Store::Place place{reached ? &*reached : nullptr};

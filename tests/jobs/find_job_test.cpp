@@ -82,6 +82,47 @@ TEST_F(FindJobTest, NoJobIsMissedOrRepeatedWhereBatchesMeet)
     EXPECT_EQ(search([](auto& by) { by.sought.desc = "FLANGE"; }), "ACM1 ACM500 ACM501 ACM600 ACM601 ACM1100");
 }
 
+// Items are stored as they come, so their record order is not that of the jobs.
+TEST_F(FindJobTest, JobsComeInTheirOwnOrderWhateverTheOrderOfTheirItems)
+{
+    const QrnNm beta = addCompany("BETA");
+    std::vector<QrnJob> jobs;
+    store().write([&] {
+        for (int number = 1; number <= 1200; ++number)
+            jobs.push_back(addJob(number % 2 ? acme : beta));
+        for (int at = 1199; at >= 0; --at) {
+            const QrnItem item =
+                addItem(jobs[at], 1, 1, [&](auto& row) { row.notes = at % 3 ? "Spacer" : "Weld neck FLANGE"; });
+            if (at % 5 == 0)
+                addItem(jobs[at], 1, 1, [](auto& row) { row.notes = "Flange"; });
+            if (at % 7 == 0)
+                addIds(item, {"SN-" + QString::number(at)});
+        }
+        addItem(QrnJob{.prefix = "ACM", .jobNo = no(9999)}, 1, 1, [](auto& row) { row.notes = "Flange"; });
+    });
+    /// In key order, as each search gives them.
+    const auto jobsWhere = [&](const std::function<bool(qsizetype)>& added) {
+        QStringList numbers;
+        for (const QrnJob& job : store().rows(QrnJob::byKey()))
+            if (added(std::ranges::find(jobs, job.recNo, &QrnJob::recNo) - jobs.begin()))
+                numbers << job.job().shown();
+        return numbers;
+    };
+    const QStringList flanged = jobsWhere([](qsizetype at) { return at % 3 == 0 || at % 5 == 0; });
+    ASSERT_GT(flanged.size(), 500);
+    EXPECT_EQ(search([](auto& by) { by.sought.desc = "flange"; }), flanged.join(' '));
+    EXPECT_EQ(search([](auto& by) { by.sought.desc = "flange", by.sought.prefix = "ACM", by.sought.jobNo = no(11); }),
+              "ACM11 BET11 | ACM11");
+    EXPECT_EQ(search([](auto& by) { by.sought.idDesc = "sn-"; }),
+              jobsWhere([](qsizetype at) { return at % 7 == 0; }).join(' '));
+
+    // The items are scanned in batches, and the form answers between them.
+    open();
+    user.in("FINDJOB").type("Has an Item Described", "flange");
+    user.pressWhileWorking("Stop Searching").press("Search From First Job Forwards");
+    EXPECT_EQ(user.grid().rowCount(), 0);
+}
+
 TEST_F(FindJobTest, FindsBySerialNumberAndOffersTheSameAgain)
 {
     for (const char* serial : {"SN-100", "OTHER", "SN-101"})
