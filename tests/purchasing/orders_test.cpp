@@ -54,8 +54,9 @@ TEST_F(Orders, AnOrderMovesWithItsReceiptNotesOnlyToASupplier)
     QrnNm both = addCompany("BOTH", "B");
     const auto suppliers = [&] { return fresh(order).nameRef + "/" + fresh(note).nameRef; };
     user.opens([this] { changeOrderSupplier(app); }).in("CHANGORDER").type("From Supplier", "STEEL");
-    user.type("Order No.", "1").tab();
-    EXPECT_EQ(user.sideOf("To Order No."), Qt::AlignRight);
+    // The number it will have stands at the right while it is typed, as after.
+    EXPECT_EQ(user.type("Order No.", "1").sideOf("To Order No."), Qt::AlignRight);
+    EXPECT_EQ(user.tab().sideOf("To Order No."), Qt::AlignRight);
     const std::pair<const char*, const char*> refused[] = {
         {"", "You must complete a new Supplier Reference"},
         {"NOSUCH", "There is no Company with the Reference : NOSUCH"},

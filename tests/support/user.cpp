@@ -131,6 +131,14 @@ User& User::key(Qt::Key key, Qt::KeyboardModifiers modifiers, const Words& here)
     return *this;
 }
 
+User& User::keys(const Words& letters)
+{
+    desk_->form(letters);
+    for (const QChar letter : letters)
+        desk_->key(Qt::Key_unknown, {}, letter);
+    return *this;
+}
+
 User& User::waits(int times)
 {
     for (; times > 0; --times) {

@@ -93,6 +93,8 @@ public:
     User& doubleClick(const Words& control);
     User& turnTo(const Words& page);
     User& key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}, const Words& here = {});
+    /// Presses the keys of these characters where the cursor is, without first selecting what the box holds.
+    User& keys(const Words& letters);
     User& tab(const Words& here = {}) { return key(Qt::Key_Tab, {}, here); }
     User& escape(const Words& here = {}) { return key(Qt::Key_Escape, {}, here); }
     /// The form's timers run that many times.

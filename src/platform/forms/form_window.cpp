@@ -362,8 +362,10 @@ bool FormWindow::interceptMouse(View& view, QMouseEvent& mouse)
     // A button takes the cursor when it acts, so that a message from the field left cannot cost it its click.
     if (traits.type == Traits::Button || view.focusTarget()->focusPolicy() == Qt::NoFocus || active_ == &view)
         return false;
-    // The first click into a number selects it whole.
-    return !moveTo(view) || (traits.type == Traits::Box && view.control.entry.type.kind == Kind::Number);
+    // The first click into a number, or into a box that shows its text at the right as a number stands, selects it
+    // whole; a click beside a number at the right would otherwise put the cursor before its first digit.
+    const ui::Entry& entry = view.control.entry;
+    return !moveTo(view) || (traits.type == Traits::Box && (entry.type.kind == Kind::Number || entry.atRight));
 }
 
 bool FormWindow::interceptKey(QKeyEvent& key)

@@ -13,7 +13,7 @@ public:
         layOut(messageLine(*this, message),
                Fields{supplierBox(*this, "From Supplier", from), text("Order No.", orderNo).upper().rightAligned(),
                       supplierBox(*this, "To Supplier", to),
-                      display("To Order No.", [this] { return orderNo; }).width(DocumentNo::width)},
+                      display("To Order No.", [this] { return orderNo; }).width(DocumentNo::width).shownAtRight()},
                Buttons{primary("Move Order Now", [this] { move(); }), quit()});
     }
 

@@ -95,6 +95,17 @@ TEST_F(FormsTest, BoxesKeepToTheirFields)
     EXPECT_FALSE(user.canUse("Refund"));
 }
 
+TEST_F(FormsTest, TheFirstClickIntoANumberOrIntoABoxThatShowsItsTextAtTheRightSelectsItWhole)
+{
+    user.type("Badge", "12").tab().type("Fee", "3").tab();
+    user.click("Badge").keys("5").click("Fee").keys("4").tab();
+    EXPECT_EQ(visitor.badge, "       5");
+    EXPECT_EQ(visitor.fee, 4);
+    // A second click puts the cursor where it falls.
+    user.click("Badge").click("Badge").keys("6").tab();
+    EXPECT_EQ(visitor.badge, "      65");
+}
+
 TEST_F(FormsTest, LeaveRunsOnceBeforeAnAccessKeysButtonAndNotBecauseOfAMessage)
 {
     user.type("Code", "ask").key(Qt::Key_S, Qt::AltModifier);
