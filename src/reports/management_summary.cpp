@@ -89,19 +89,22 @@ ManagementSummary summariseForManagement(Store& store, const Period& period, Dat
 {
     ManagementSummary summary{period};
     const Period year{today - 365, today};
+    // Each table in the order stored, since a walk by a tag looks up each of its rows in the table, which costs more
+    // the larger the table. The totals do not depend on the order.
     const auto scan = [&](const QString& doing, const auto& range, const auto& count) {
         if (watcher(doing))
             store.each(range, count, [&] { return watcher(doing); });
     };
-    scan("Scanning Quotations...", QrnQuote::byKey().reading(&QrnQuote::dateRaised, &QrnQuote::unitSell),
+    scan("Scanning Quotations...", allOf<QrnQuote>().reading(&QrnQuote::dateRaised, &QrnQuote::unitSell),
          [&](const QrnQuote& quote) {
              if (period.holds(quote.dateRaised))
                  summary.quotes.add(quote.unitSell);
          });
-    scan("Scanning Jobs...", QrnJob::byKey().reading(&QrnJob::dateRaised, &QrnJob::status),
+    scan("Scanning Jobs...",
+         allOf<QrnJob>().reading(&QrnJob::prefix, &QrnJob::jobNo, &QrnJob::dateRaised, &QrnJob::status),
          [&](const QrnJob& job) { countJob(store, job, year, summary); });
     scan("Scanning Orders...",
-         QrnOrder::byKey().reading(&QrnOrder::dateRaised, &QrnOrder::totalNet, &QrnOrder::purchInv),
+         allOf<QrnOrder>().reading(&QrnOrder::orderNo, &QrnOrder::dateRaised, &QrnOrder::totalNet, &QrnOrder::purchInv),
          [&](const QrnOrder& order) { countOrder(store, order, year, summary); });
     watcher("Done");
     return summary;
