@@ -10,16 +10,22 @@ namespace {
 
 struct StartUp : RunTest {
     static QString mainTitle() { return ui::topWindow()->parentWidget()->windowTitle(); }
+
+    /// From the list of workshops to the structure upgrade of a new one, agreeing to every question on the way.
+    void makeNewWorkshop(const QString& code, const QString& title)
+    {
+        start().in("PICKDATA").press("Add");
+        user.in("NEWPROJ").type("WorkShop Number", code).type("WorkShop Title", title).press("Ok Create Me");
+        user.press("Select WorkShop").answer("The data directory does not exist", Yes, "Problem");
+        user.answer("Are you sure you want to do this?", Yes);
+        user.in("DATAMAKE").press("Ok").answer("lose all your data", Yes).answer("Sorry to delay you", Yes);
+    }
 };
 
 TEST_F(StartUp, ANewUserMakesAWorkshopSwitchesAndComesBackToIt)
 {
     saveSetting(listWorkshop("OTHER").store(), &Settings::dateFormat, "US");
-    start().in("PICKDATA").press("Add");
-    user.in("NEWPROJ").type("WorkShop Number", "shop 1").type("WorkShop Title", "Acme Widgets").press("Ok Create Me");
-    user.press("Select WorkShop").answer("The data directory does not exist", Yes, "Problem");
-    user.answer("Are you sure you want to do this?", Yes);
-    user.in("DATAMAKE").press("Ok").answer("lose all your data", Yes).answer("Sorry to delay you", Yes);
+    makeNewWorkshop("shop 1", "Acme Widgets");
 
     user.in("STRUCTUR");
     EXPECT_EQ(user.reads("Message"), "System Version: 1.74  Database Version:1.29");
@@ -55,11 +61,7 @@ TEST_F(StartUp, ANewWorkshopGetsAFolderOfItsOwnBesideOneNamedInOtherLetters)
     const QString base = places.program + "QuernData/";
     makeCurrentWorkshop(base + "accounts");
     const QStringList theirs = filesMatching(base + "accounts", "*");
-    start().in("PICKDATA").press("Add");
-    user.in("NEWPROJ").type("WorkShop Number", "accounts").type("WorkShop Title", "Accounts").press("Ok Create Me");
-    user.press("Select WorkShop").answer("The data directory does not exist", Yes, "Problem");
-    user.answer("Are you sure you want to do this?", Yes);
-    user.in("DATAMAKE").press("Ok").answer("lose all your data", Yes).answer("Sorry to delay you", Yes);
+    makeNewWorkshop("accounts", "Accounts");
 
     user.in("STRUCTUR");
     EXPECT_TRUE(QFileInfo(base + "ACCOUNTS/Quernvale.DBC").isFile());
