@@ -19,6 +19,7 @@ void stampAmendment(App& app, const DocumentNo& orderNo)
 
 void checkLineTotal(const QrnOitem& line)
 {
+    checkDiscount(line);
     if (!line.totalCost.fits(Money::width, Money::places))
         refuseAt(line.unitCost, "The Price times the Quantity is too large for the Total Cost");
 }
@@ -64,6 +65,12 @@ Money totalOf(const QrnOitem& line)
 {
     const Decimal base = line.fixedPrice ? Decimal(line.unitCost) : line.unitCost * line.qty;
     return base - base * line.discount / 100;
+}
+
+void checkDiscount(const QrnOitem& line)
+{
+    if (line.discount > 100)
+        refuseAt(line.discount, "The Discount cannot be more than 100%");
 }
 
 void describeFromJobItem(Store& store, QrnOitem& line)

@@ -14,6 +14,8 @@ SerialRows serialRowsOf(const QStringList& texts);
 
 /// After its discount.
 Money totalOf(const QrnOitem& line);
+/// A discount of more than the whole would leave the line less than nothing.
+void checkDiscount(const QrnOitem& line);
 /// Takes the description, drawing, part, material and size of the job item that the line names.
 void describeFromJobItem(Store& store, QrnOitem& line);
 

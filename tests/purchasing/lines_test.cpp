@@ -79,6 +79,33 @@ TEST_F(OrderLines, TheNumberOfADeletedLineThatWasReceivedStaysTaken)
     user.type("Item No.", "2").press("Save New Item and Stop").sees("That Item Number Already Exists");
 }
 
+TEST_F(OrderLines, ADiscountOverAHundredPerCentIsRefusedInBothDialogs)
+{
+    // As a line may have been stored before.
+    const auto line = aLine(order, 1, 10, [](QrnOitem& row) { row.discount = 150; });
+    const auto refused = [&] {
+        user.sees("The Discount cannot be more than 100%", "Problem");
+        EXPECT_EQ(user.cursor(), "Discount %");
+        return all<QrnOitem>().size();
+    };
+    openDetails().press("Add Item").press("Save New Item and Stop");
+    EXPECT_EQ(refused(), 1u);
+    user.type("Discount %", 100.01_d).tab();
+    EXPECT_EQ(refused(), 1u);
+    user.type("Discount %", 100).press("Save New Item and Stop").in("ORDERDETL");
+
+    user.grid().selectRow(0);
+    user.press("Edit Item").press("Save Changes");
+    refused();
+    EXPECT_EQ(fresh(line).discount, 150);
+    user.type("Discount %", 999.99_d).press("Save Changes");
+    refused();
+    user.type("Discount %", 15).press("Save Changes").escape();
+    EXPECT_EQ(fresh(line).totalCost, 8.5_d);
+    EXPECT_EQ(all<QrnOitem>().back().totalCost, 0);
+    EXPECT_EQ(fresh(order).totalNet, 8.5_d);
+}
+
 TEST_F(OrderLines, TheTotalsCountLinesAddedElsewhere)
 {
     aLine(order, 10);

@@ -75,6 +75,30 @@ TEST_F(Orders, AnOrderMovesWithItsReceiptNotesOnlyToASupplier)
     EXPECT_EQ(suppliers(), "BOTH/BOTH");
 }
 
+TEST_F(Orders, MovingAnOrderSaysTheFirstOfTwoFaults)
+{
+    anOrder();
+    user.opens([this] { changeOrderSupplier(app); }).in("CHANGORDER");
+    struct Faults {
+        const char *from, *orderNo, *to, *told, *cursor;
+    };
+    const Faults cases[] = {
+        {"STEEL", "", "NOSUCH", "You must complete an Order Number. to change", "Order No."},
+        {"", "1", "", "You must complete a new Supplier Reference", "To Supplier"},
+        {"", "1", "NOSUCH", "You must complete an existing Supplier Reference", "From Supplier"},
+        {"", "1", "ACME", "You must complete an existing Supplier Reference", "From Supplier"},
+        {"STEEL", "9", "NOSUCH", "The specified Order does not exist : 9", "Order No."},
+        {"STEEL", "X", "ACME", "The specified Order does not exist : 0", "Order No."},
+        {"ACME", "1", "ACME", "ACME is not a Supplier", "To Supplier"},
+    };
+    for (const auto& [from, orderNo, to, told, cursor] : cases) {
+        user.type("From Supplier", from).type("Order No.", orderNo).type("To Supplier", to);
+        user.press("Move Order Now").sees(told, "Problem");
+        EXPECT_EQ(user.cursor(), cursor) << told;
+    }
+    EXPECT_EQ(all<QrnOrder>().front().nameRef, "STEEL");
+}
+
 TEST_F(Orders, OnlyAnOrderWithoutLinesOrAttachmentsIsDeleted)
 {
     aLine(anOrder(), 1);

@@ -43,7 +43,7 @@ protected:
                           Row{text(settings().labelPartNo, line.clientDrg), text("Rev.", line.revNo).upper()},
                           text("Matl. Spec.", line.matlSpec), text("Size", line.size),
                           Row{number("Price", line.unitCost), tick("'Total Price' Basis", line.fixedPrice)},
-                          Row{number("Discount %", line.discount),
+                          Row{number("Discount %", line.discount).onLeave([this] { checkDiscount(line); }),
                               display("Total Cost", [this] { return totalOf(line); }).width(14)}},
                    Column{serials, Buttons{besideSerials, Stretch(), companiesButton(*this, links)}}},
                Buttons(std::move(buttons)));

@@ -21,10 +21,11 @@ private:
     void move()
     {
         require(orderNo, "You must complete an Order Number. to change");
-        requireSupplier(store(), to);
+        require(to, "You must complete a new Supplier Reference");
         require(from, "You must complete an existing Supplier Reference");
         if (!store().any(QrnOrder::byKey(orderNo)))
             refuseAt(orderNo, "The specified Order does not exist : " + orderNo);
+        requireSupplier(store(), to);
         if (!confirm("Change Supplier for Order: " + orderNo + crlf + crlf + "FROM : " + from + crlf + "TO : " + to))
             return;
         moveOrder(store(), orderNo, to);
