@@ -1,6 +1,7 @@
 #include "purchasing/invoices_received.h"
 
 #include "library/memo.h"
+#include "platform/values/refusal.h"
 
 namespace qv {
 
@@ -10,8 +11,12 @@ InvoiceValues invoiceValuesOf(const Memo& purchInv)
     QStringList shown;
     for (const QString& line : memoLines(purchInv)) {
         const QString figure = line.mid(line.indexOf('@') + 1).remove(u'£').remove(',');
-        const Decimal value = Decimal::leading(figure).rounded(2);
-        values.total += value;
+        Decimal value = Decimal::leadingOrZero(figure, 2);
+        try {
+            values.total += value;
+        } catch (const Refusal&) {
+            value = 0; // a line that would take the total past what can be held counts as unread
+        }
         shown << (value.isZero() ? QString() : value.shown(12, 2));
     }
     values.basis = shown.join(crlf);

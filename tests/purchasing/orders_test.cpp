@@ -218,11 +218,27 @@ TEST_F(Orders, TheFinderWantsOneLineToPassEveryLineCriterion)
     EXPECT_THAT(found(), ElementsAre());
 }
 
+TEST_F(Orders, InvoicesOpenWhateverTheirTextHoldsAndAFigureTooLargeCountsNothing)
+{
+    const QString reference = QString(40, '7');
+    anOrder([&](QrnOrder& row) { row.purchInv = "INV1 @ 100\r\n" + reference + "\r\nINV2 @ 20\r\n"; });
+    openOrders().press("Invoices (part)").in("PURCHINV");
+    EXPECT_EQ(user.reads("Total"), "120.00");
+    EXPECT_EQ(user.reads("Values"), "      100.00\n\n       20.00");
+    user.type("Invoices", "INV1 @ 100\n" + reference.left(10) + " @ 5\nINV2 @ 20").press("Save Invoice Details");
+    EXPECT_EQ(user.in("ORDERS").press("Invoices (part)").reads("Total"), "125.00");
+}
+
 TEST(InvoicesReceived, ValuesAreReadFromEachLine)
 {
     const auto values = invoiceValuesOf("12/05 chased\r\nwords\r\n\r\nCN1 @ -£1,002.505\r\nA @ 3 @ 4");
     EXPECT_THAT(values.basis.split(crlf), ElementsAre("       12.00", "", "", "    -1002.51", "        3.00"));
     EXPECT_EQ(values.total, -987.51_d);
+
+    // A line that would take the total past what can be held counts nothing either.
+    const QString most = QString(36, '9');
+    EXPECT_THAT(invoiceValuesOf(most + crlf + most + crlf + "A @ 1").basis.split(crlf),
+                ElementsAre(most + ".00", "", "        1.00"));
 }
 
 TEST(InvoicesReceived, TheMarkIsAddedOnce)

@@ -151,6 +151,15 @@ TEST_F(ShopFloorHoursTest, ADaysTimesheetIsBookedAndCosted)
     EXPECT_EQ(lines.rowCount(), 0);
 }
 
+TEST_F(ShopFloorHoursTest, ASavedRateTooLargeToHoldIsReadAsNone)
+{
+    const QString saved = app.workshop().file("TIMESHEET.CRIT");
+    writeFile(saved, QByteArray(40, '9'));
+    EXPECT_EQ(opens(prnTshtsReport).in("PRNTSHTSREPORT").reads("Hourly Rate"), "0.00");
+    user.type("Hourly Rate", "45").press("Create Report");
+    EXPECT_EQ(readFile(saved), "   45.00");
+}
+
 TEST_F(ShopFloorHoursTest, TheJobsReportRunsOnFromItsFirstJobAndLeavesOutStoppedOnes)
 {
     addItem(addJob(acme));

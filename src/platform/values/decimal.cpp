@@ -93,6 +93,16 @@ Decimal Decimal::leading(const QString& text)
     return read(QStringView(text).trimmed()).first;
 }
 
+Decimal Decimal::leadingOrZero(const QString& text, int decimals)
+{
+    try {
+        return leading(text).rounded(decimals);
+    } catch (const Refusal&) {
+        // More digits than can be held: not a figure that can be read.
+        return fromUnits(0, decimals);
+    }
+}
+
 Decimal Decimal::rounded(int decimals) const
 {
     if (decimals >= decimals_)

@@ -22,6 +22,9 @@ public:
     static std::optional<Decimal> parse(const QString& text);
     /// The number that the text begins with; 0 when it begins with none.
     static Decimal leading(const QString& text);
+    /// For a text that may hold anything, as typed into free text or kept in a file: the number that it begins with,
+    /// with that many decimals; 0 when it begins with none, or with one too large to hold with them.
+    static Decimal leadingOrZero(const QString& text, int decimals);
 
     int decimals() const { return decimals_; }
     bool isZero() const { return units_ == 0; }

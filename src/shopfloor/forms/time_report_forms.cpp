@@ -53,7 +53,7 @@ public:
     explicit PrnTshtsReport(App& running) : ReportForm(running, "PRNTSHTSREPORT", "Jobs Report")
     {
         if (fileExists(criteriaFile))
-            rate = Decimal::leading(fromWindows1252(readFile(criteriaFile)));
+            rate = Decimal::leadingOrZero(fromWindows1252(readFile(criteriaFile)), decltype(rate)::places);
         layOutSelection(Fields{customerBox(*this, "For Customer", customer, first.prefix),
                                Row{display("From Work Order No.", first.prefix).named("Prefix"),
                                    text({}, first.jobNo).named("From Work Order No.").rightAligned(), Stretch()},

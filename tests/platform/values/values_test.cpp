@@ -82,6 +82,21 @@ TEST(Decimal, ReadsALongFigureWholeOrRefusesIt)
     }
 }
 
+TEST(Decimal, ATextOfAnyContentCountsAFigureTooLargeToHoldAsZero)
+{
+    const QString nines = QString(36, '9');
+    const std::pair<QString, QString> cases[] = {{" 12/05", "12.00"},
+                                                 {"words", "0.00"},
+                                                 {"-12.345 net", "-12.35"},
+                                                 {nines + " pieces", nines + ".00"},
+                                                 {QString(40, '4') + " reference", "0.00"},
+                                                 {"-" + nines + "999", "0.00"},
+                                                 {"1" + QString(37, '0'), "0.00"},
+                                                 {"0." + QString(40, '0') + "1", "0.00"}};
+    for (const auto& [text, shown] : cases)
+        EXPECT_EQ(Decimal::leadingOrZero(text, 2).shown(), shown) << text.toStdString();
+}
+
 TEST(Date, IsReadAsTyped)
 {
     const std::pair<const char*, std::optional<Date>> cases[] = {
