@@ -71,6 +71,14 @@ TEST_F(WorkshopList, FindingGoesOnFromTheCurrentEntry)
     EXPECT_EQ(user.reads("Description"), "ALPHA WORKS");
 }
 
+TEST_F(WorkshopList, ADescriptionTypedAndEmptiedAgainFindsAnEntryWithout)
+{
+    listEntry("", places.program + "QuernData/NONE/");
+    user.press("Find").choose("Match", "Starts").type("Description", "works").type("Description", "");
+    user.press("Search From First Project");
+    EXPECT_EQ(user.reads("Data Path"), places.program + "QuernData/NONE/");
+}
+
 TEST_F(WorkshopList, AFolderThatCannotBeMadeKeepsTheListOpen)
 {
     writeFile(places.program + "QuernData", "");

@@ -67,6 +67,9 @@ QString withCrLf(QString memo)
 
 bool matches(const QString& text, Match where, const QString& wanted)
 {
+    // Not left to Qt: its null string, which a blank memo may be, starts and ends with no string but a null one.
+    if (wanted.isEmpty())
+        return true;
     const auto bare = QStringView(text).trimmed();
     switch (where) {
     case Match::Starts:
@@ -107,9 +110,17 @@ bool TextValue::startsWith(const QString& beginning) const
     return padRight(text_, int(beginning.size())) == beginning;
 }
 
+QString TextValue::trimmed() const
+{
+    QString bare = text_.trimmed();
+    return bare.isEmpty() ? QString() : bare;
+}
+
 void TextValue::assign(const QString& text, int width)
 {
     text_ = trimRight(cutTo(text, width));
+    if (text_.isEmpty())
+        text_ = QString();
 }
 
 } // namespace qv

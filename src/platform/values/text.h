@@ -27,19 +27,22 @@ QStringList linesOf(const QString& memo);
 QString withCrLf(QString memo);
 
 enum class Match { Starts, Ends, Contains };
-/// Whether `text`, less its outer white space, holds `wanted` in the given place, whatever the letter case.
+/// Whether `text`, less its outer white space, holds `wanted` in the given place, whatever the letter case. Every
+/// text holds an empty one.
 bool matches(const QString& text, Match where, const QString& wanted);
 
 /// Characters that Windows-1252 lacks become "?".
 QByteArray toWindows1252(const QString& text);
 QString fromWindows1252(const QByteArray& bytes);
 
-/// What all widths of Text share. It holds no trailing blanks.
+/// What all widths of Text share. It holds no trailing blanks, and an empty one is the null string, however it came
+/// to be empty: a box emptied again holds what one never typed into does, as does a blank read from the store.
 class TextValue {
 public:
     const QString& str() const { return text_; }
     operator const QString&() const { return text_; }
-    QString trimmed() const { return text_.trimmed(); }
+    /// Null when nothing is left.
+    QString trimmed() const;
     bool isBlank() const { return qv::isBlank(text_); }
     bool startsWith(const QString& beginning) const;
 

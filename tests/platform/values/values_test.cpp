@@ -20,6 +20,21 @@ TEST(Text, IsCutToItsWidthAndComparedAsIfPadded)
     EXPECT_EQ("<" + prefix + ">", "<AB>");
 }
 
+// Qt's null string starts and ends with nothing that is not null: were an emptied text not null, a blank one
+// would fail a criterion that was typed and emptied again.
+TEST(Text, AnEmptyTextIsTheSameHoweverItCameToBeEmpty)
+{
+    Text<8> emptied = "Q1";
+    FieldRef(emptied).set(QString(""));
+    for (const Text<8>& empty : {emptied, Text<8>("  "), Text<8>(" \t")}) {
+        EXPECT_TRUE(empty.trimmed().isNull());
+        EXPECT_TRUE(Text<8>().trimmed().startsWith(empty.trimmed()));
+    }
+    EXPECT_TRUE(emptied.str().isNull());
+    for (const Match where : {Match::Starts, Match::Ends, Match::Contains})
+        EXPECT_TRUE(matches(QString(), where, "") && matches(" x ", where, ""));
+}
+
 TEST(Text, EveryWindows1252ByteComesBack)
 {
     QByteArray bytes;
