@@ -19,6 +19,7 @@ struct JobToCopy {
 std::optional<JobToCopy> pickJobToCopy(App& app, const CompanyRef& customer, const JobKey& start = {},
                                        bool copyComments = true);
 
+/// "Job Items". Select over a job that has no items gives a blank item.
 std::optional<QrnItem> jobItemPicker(App& app, const JobKey& job);
 
 } // namespace qv

@@ -18,7 +18,12 @@ public:
                 this->finish(row);
         });
         rows.onChoose(choose);
-        return this->primary(caption, choose).enabledWhen([this] { return !selectable || selectable(rows.row()); });
+        const auto select = [this, choose] {
+            if (blankWhenEmpty && rows.isEmpty())
+                return this->finish(R());
+            choose();
+        };
+        return this->primary(caption, select).enabledWhen([this] { return !selectable || selectable(rows.row()); });
     }
 
     std::optional<R> offer(const QString& selectCaption)
@@ -30,6 +35,8 @@ public:
     Grid<R> rows{*this, "List"};
     /// When set, only rows that pass can be chosen.
     std::function<bool(const R&)> selectable;
+    /// When set, Select on an empty list closes the picker with a blank row; otherwise it does nothing.
+    bool blankWhenEmpty = false;
 };
 
 /// The first-row and last-row pictures of a register or picker.

@@ -12,7 +12,8 @@ void editItemRoute(App& app, const ItemKey& item, const std::function<std::optio
 /// The operation as another item starts with it: no hours, stamps, schedule, priority or history. Not yet stored.
 QrnRout operationCopiedTo(const ItemKey& item, QrnRout operation);
 
-/// The machine list's row: its name is in descrip, its hourly rate in paramCurr1.
+/// The machine list's row: its name is in descrip, its hourly rate in paramCurr1. Select on an empty list gives a
+/// blank row.
 std::optional<QrnPm> pickMachine(App& app, const QString& start);
 /// The search button beside a machine box. Quitting the list empties the box.
 Control& machineButton(Form& form, App& app, Text<30>& machine);

@@ -71,5 +71,16 @@ TEST_F(JobPickers, TheItemPickerListsOneJob)
     EXPECT_EQ(item.value().item(), (ItemKey{jobs[0].job(), "002"}));
 }
 
+TEST_F(JobPickers, SelectOverAJobWithoutItemsGivesABlankItemAndQuitGivesNone)
+{
+    const QrnJob job = all<QrnJob>().at(0);
+    std::optional<QrnItem> item;
+    user.opens([&] { item = jobItemPicker(app, job.job()); }).in("JOBITEMPICKER").press("Select Item");
+    EXPECT_TRUE(user.isDone());
+    EXPECT_TRUE(item.value().itemNo.isBlank());
+    user.opens([&] { item = jobItemPicker(app, job.job()); }).escape();
+    EXPECT_FALSE(item);
+}
+
 } // namespace
 } // namespace qv

@@ -33,6 +33,19 @@ TEST_F(Orders, AddingChecksAndAsksInOrder)
     EXPECT_EQ(store().get<QrnOrder>(no(12)).item(), (ItemKey{job.job(), {}}));
 }
 
+TEST_F(Orders, SelectAmongTheItemsOfAJobWithoutAnyLeavesTheItemBlank)
+{
+    const QrnJob bare = addJob(store().require<QrnNm>("ACME"));
+    openOrders().press("Add Order").type("Supplier", "steel").type("Brand", "shop");
+    user.press("Jobs").in("JOBPICKER").grid().select(bare.job().shown());
+    user.press("Select Job").type("Item No.", "9").press("Job Items").press("Select Item");
+    EXPECT_EQ(user.in("ADDORDER").reads("Item No."), "");
+    EXPECT_EQ(user.cursor(), "Item No.");
+    user.press("Save New Order").answer("No Documentation Selected.", No);
+    user.answer("Do you want to specify an Item No.?", No).answer("Save New Order Now", Yes).in("ORDERDETL");
+    EXPECT_EQ(all<QrnOrder>().at(0).item(), (ItemKey{bare.job(), {}}));
+}
+
 TEST_F(Orders, ANumberThatNotesStillNameIsNotUsedAgain)
 {
     const auto kept = anOrder();

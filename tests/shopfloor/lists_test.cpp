@@ -101,5 +101,25 @@ TEST_F(ShopFloorListsTest, OperativesAreListedOnceEach)
     EXPECT_THAT(user.grid().column("Operative"), ElementsAre("A BROWN", "Z YOUNG"));
 }
 
+TEST_F(ShopFloorListsTest, SelectInAnEmptyListGivesABlankNameAndQuitLeavesTheBox)
+{
+    opens(editOperatives).press("Print").in("PRNTIMESHEETS").type("Operative", "j smith");
+    user.press("Select Operative").in("PICKOPERATIVE").escape();
+    EXPECT_EQ(user.in("PRNTIMESHEETS").reads("Operative"), "J SMITH");
+    user.press("Select Operative").press("Select");
+    EXPECT_EQ(user.in("PRNTIMESHEETS").reads("Operative"), "");
+    EXPECT_EQ(user.cursor(), "Operative");
+    user.escape().escape();
+
+    store().write([&] {
+        for (const QrnPm& machine : store().rows(QrnPm::byKey(designator::machines)))
+            store().erase(machine);
+    });
+    opens(editStandardOperations).press("Add Code").type("Operation", "Deburr");
+    user.press("Select Machine").in("MACHINEPICKER").press("Select Machine");
+    user.in("STDOPS").tab();
+    EXPECT_EQ(store().require<QrnOps>("001").machine, "");
+}
+
 } // namespace
 } // namespace qv

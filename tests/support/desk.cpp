@@ -306,6 +306,20 @@ GridView& User::Desk::grid(const Words& name) const
         find(name, [](const ui::View& view) { return view.traits.type == ui::Traits::Grid; }));
 }
 
+Rgb User::Desk::paintOf(QWidget& widget, QRect area)
+{
+    const QImage picture = widget.grab().toImage();
+    if (area.isEmpty())
+        area = picture.rect().adjusted(3, 3, -3, -3);
+    QHash<QRgb, int> dots;
+    QRgb dot = qRgb(0, 0, 0);
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (const QRgb here = picture.pixel(x, y); ++dots[here] > dots.value(dot))
+                dot = here;
+    return {qRed(dot), qGreen(dot), qBlue(dot)};
+}
+
 QString User::Desk::textOf(const ui::View& view)
 {
     if (const auto* line = qobject_cast<QLineEdit*>(view.widget))

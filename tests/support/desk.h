@@ -40,6 +40,8 @@ public:
     /// The place of the name among those given, by the rules in user.h; -1 when it is not there.
     static int placeOf(const QString& name, const std::vector<QStringList>& names);
     static QString textOf(const ui::View& view);
+    /// The colour that fills most of the area of the widget as it is drawn now; all of it, less a frame, by default.
+    static Rgb paintOf(QWidget& widget, QRect area = {});
 
     std::unique_ptr<Fiber> fiber;
     std::optional<Words> pressedWhileWorking;

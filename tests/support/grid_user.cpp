@@ -123,6 +123,15 @@ Rgb GridUser::colour(const Words& column) const
     return currentCell(column).look.back.value_or(Rgb{255, 255, 255});
 }
 
+Rgb GridUser::paints(int line, const Words& column) const
+{
+    const QTableView& table = user_.desk_->grid({name_, column.at}).table();
+    const QRect cell = table.visualRect(table.model()->index(line, placeOf(column)));
+    if (cell.isEmpty())
+        user_.desk_->fail(column, "that line is not on screen");
+    return Desk::paintOf(*table.viewport(), cell.adjusted(3, 3, -3, -3));
+}
+
 std::vector<QString> GridUser::column(const Words& column) const
 {
     const int place = placeOf(column);

@@ -1,6 +1,7 @@
 // How values read in a failed expectation.
 #pragma once
 
+#include "platform/values/colour.h"
 #include "platform/values/value.h"
 
 #include <ostream>
@@ -25,6 +26,11 @@ inline std::ostream& operator<<(std::ostream& out, const Decimal& number)
 inline std::ostream& operator<<(std::ostream& out, const Date& date)
 {
     return out << '{' << date.shown().toStdString() << '}';
+}
+
+inline std::ostream& operator<<(std::ostream& out, const Rgb& colour)
+{
+    return out << "RGB(" << colour.red << ',' << colour.green << ',' << colour.blue << ')';
 }
 
 inline void PrintTo(const Value& value, std::ostream* out)

@@ -5,6 +5,7 @@
 #include "support/desk.h"
 #include "support/pdf.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QImage>
@@ -273,6 +274,14 @@ std::optional<Rgb> User::colourOf(const Words& control)
 {
     const auto& rule = desk_->find(control).traits.look;
     return rule ? rule().back : std::nullopt;
+}
+
+Rgb User::paints(const Words& control)
+{
+    QWidget* widget = control.isEmpty() ? QApplication::focusWidget() : desk_->find(control).widget;
+    if (!widget)
+        desk_->fail(control, "nothing has the cursor");
+    return Desk::paintOf(*widget);
 }
 
 QString User::cursor()

@@ -52,6 +52,8 @@ public:
         /// Of the current row. A tick reads "Yes" or "No", and a picture its name.
         QString cell(const Words& column) const;
         Rgb colour(const Words& column = {}) const;
+        /// The colour that most of a cell is painted, in that line of the rows on screen.
+        Rgb paints(int line, const Words& column = {}) const;
         /// Of all rows.
         std::vector<QString> column(const Words& column) const;
         int rowCount() const;
@@ -128,6 +130,8 @@ public:
     bool canUse(const Words& control);
     /// The control's background, where a rule gives it one.
     std::optional<Rgb> colourOf(const Words& control);
+    /// The colour that most of the control is painted, as it is drawn now; without a name, of what has the cursor.
+    Rgb paints(const Words& control = {});
     /// The caption of the control that has the cursor.
     QString cursor();
     QString title();

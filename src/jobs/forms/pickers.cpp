@@ -96,6 +96,7 @@ std::optional<JobToCopy> pickJobToCopy(App& app, const CompanyRef& customer, con
 std::optional<QrnItem> jobItemPicker(App& app, const JobKey& job)
 {
     Picker<QrnItem> picker(app, "JOBITEMPICKER", "Job Items");
+    picker.blankWhenEmpty = true;
     auto& items = picker.rows;
     items.over(app.store(), QrnItem::byKey(job));
     items.column("Item No.", &QrnItem::itemNo);

@@ -308,7 +308,8 @@ void GridView::openEditor()
         editor_ = line;
     }
     textOnOpening_ = textOf(*editor_);
-    editor_->setStyleSheet(".QLineEdit, .QPlainTextEdit { background: rgb(255,255,128) }");
+    editor_->setStyleSheet(
+        QString(".QLineEdit, .QPlainTextEdit { background: %1 }").arg(ui::toQColor(ui::focusYellow).name()));
     editor_->setGeometry(place);
     editor_->show();
     editor_->setFocus();

@@ -10,7 +10,8 @@ class QLabel;
 
 namespace qv::ui {
 
-inline constexpr Rgb focusYellow{255, 255, 128};
+/// The back of the box, or the cell, that has the cursor.
+inline constexpr Rgb focusYellow{255, 255, 0};
 
 /// A caption as Qt wants it, where an ampersand before a blank is no access key; and as a person reads it.
 QString withAccessKey(QString caption);

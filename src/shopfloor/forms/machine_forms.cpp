@@ -20,6 +20,7 @@ class MachinePicker : public Picker<QrnPm> {
 public:
     MachinePicker(App& running, const QString& name, const QString& title) : Picker(running, name, "Machine List")
     {
+        blankWhenEmpty = true;
         rows.column("Machine / Type", &QrnPm::descrip).width(32);
         rows.colouredBy([this](const QrnPm& row) { return mtypeColour(store(), row); });
         layOut(heading(title), rows,

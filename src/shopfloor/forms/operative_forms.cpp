@@ -52,6 +52,7 @@ std::optional<Operative> pickOperative(App& app, const OperativeName& start)
 {
     Store operatives = openOperatives(app);
     Picker<Operative> picker(app, "PICKOPERATIVE", "Operatives");
+    picker.blankWhenEmpty = true;
     listOperatives(picker.rows, operatives);
     picker.rows.goTo(operatives.first(Operative::byName().beginningWith(start)));
     return picker.offer("&Select");

@@ -7,10 +7,11 @@
 
 namespace qv {
 
-/// One of the process's machines, starting on `current`.
+/// One of the process's machines, starting on `current`; a blank row for Select on an empty list.
 std::optional<QrnPm> pickMachineOf(App& app, const Text<30>& process, const Text<30>& current);
 
-/// An upper-case box for an operative's name, with the button that picks one.
+/// An upper-case box for an operative's name, with the button that picks one. Select on an empty list empties the box;
+/// quitting leaves it as it was.
 Form::Item operativeBox(Form& form, App& app, OperativeName& name, Action onLeave = {});
 /// Cannot be left without them.
 Text<3> askInitials(App& app);

@@ -106,6 +106,18 @@ TEST_F(FormsTest, TheFirstClickIntoANumberOrIntoABoxThatShowsItsTextAtTheRightSe
     EXPECT_EQ(visitor.badge, "      65");
 }
 
+TEST_F(FormsTest, TheBoxWithTheCursorIsYellowUntilItIsLeft)
+{
+    constexpr Rgb yellow{255, 255, 0}, white{255, 255, 255};
+    for (const char* box : {"Code", "Due", "Room", "Notes"}) {
+        user.click(box);
+        EXPECT_EQ(user.paints(box), yellow) << box;
+    }
+    user.turnTo("First & Foremost");
+    for (const char* box : {"Code", "Due", "Room"})
+        EXPECT_EQ(user.paints(box), white) << box;
+}
+
 TEST_F(FormsTest, LeaveRunsOnceBeforeAnAccessKeysButtonAndNotBecauseOfAMessage)
 {
     user.type("Code", "ask").key(Qt::Key_S, Qt::AltModifier);

@@ -128,6 +128,15 @@ TEST_F(GridTest, AnEditStoresOnlyItsOwnFieldAndKeepsItsRow)
     EXPECT_EQ(stored.notes, "Two\r\nlines");
 }
 
+TEST_F(GridTest, TheCellBeingTypedIsYellowAndARowKeepsItsOwnColour)
+{
+    user.grid("Bins").select("B");
+    bolts().click("Held").select("Y").startTyping("Code", "Q");
+    EXPECT_EQ(user.paints(), (Rgb{255, 255, 0}));
+    EXPECT_EQ(bolts().paints(0, "Code"), (Rgb{255, 255, 128}));
+    EXPECT_EQ(bolts().paints(2, "Code"), (Rgb{255, 255, 255}));
+}
+
 TEST_F(GridTest, ARefusedValueHoldsTheCellAndARefusedWriteShowsTheStoredOne)
 {
     bolts().startTyping("Weight", "0");
