@@ -19,6 +19,8 @@ public:
             put(quint16(letter.unicode()));
         return *this;
     }
+    /// Characters below U+0100 only, a byte each.
+    Bytes& latin1(QStringView text) { return add(text.toLatin1()); }
     Bytes& add(const QByteArray& more)
     {
         data_ += more;

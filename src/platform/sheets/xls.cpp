@@ -6,6 +6,7 @@
 #include "platform/sheets/sheet.h"
 #include "platform/values/refusal.h"
 
+#include <algorithm>
 #include <span>
 
 namespace qv {
@@ -14,8 +15,8 @@ namespace {
 constexpr size_t mostRows = 65'536;
 constexpr int mostColumns = 256;
 constexpr int longestRecord = 8224;
-constexpr int sixteenBitText = 1;
-constexpr int styleFormatCount = 15; // these come before the cells' own, by convention
+enum CharacterSize { OneByte = 0, TwoBytes = 1 }; // how a text, or each piece of a long one, stores its characters
+constexpr int styleFormatCount = 15;              // these come before the cells' own, by convention
 constexpr int firstOwnNumberFormat = 164;
 
 enum RecordType {
@@ -52,9 +53,20 @@ QByteArray startOf(Part part)
     return record(StartOfPart, Bytes().u16(formatVersion, part, build, year).u32(0, lowestReader));
 }
 
+bool fitsOneByte(QChar letter)
+{
+    return letter.unicode() < 0x100;
+}
+
+/// The characters after the flag that says how they are stored: a byte each when all of them allow it.
+Bytes& addCharacters(Bytes& body, QStringView text)
+{
+    return std::ranges::all_of(text, fitsOneByte) ? body.u8(OneByte).latin1(text) : body.u8(TwoBytes).utf16(text);
+}
+
 QByteArray shortText(const QString& text)
 {
-    return Bytes().u8(text.size(), sixteenBitText).utf16(text).data();
+    return addCharacters(Bytes().u8(text.size()), text).data();
 }
 
 QByteArray cellFormat(int numberFormat, bool isStyle)
@@ -67,16 +79,22 @@ QByteArray cellFormat(int numberFormat, bool isStyle)
     return record(CellFormat, body);
 }
 
-/// Goes on in further records when the last one is full, each saying anew how the characters are stored.
+/// Goes on in further records, each piece saying anew how its characters are stored. A piece takes as many as fit:
+/// a byte each up to the first that needs two, unless two bytes each would take more.
 void addSharedText(std::vector<Bytes>& bodies, QStringView text)
 {
     bodies.back().u16(text.size());
     while (true) {
-        Bytes& body = bodies.back().u8(sixteenBitText);
-        qsizetype taken = std::min(text.size(), (longestRecord - body.size()) / 2);
-        if (taken < text.size() && text[taken].isLowSurrogate())
-            --taken;
-        body.utf16(text.first(taken));
+        Bytes& body = bodies.back();
+        const qsizetype room = longestRecord - body.size() - 1;
+        const QStringView reach = text.first(std::min(text.size(), room));
+        qsizetype taken = std::ranges::find_if_not(reach, fitsOneByte) - reach.begin();
+        if (taken < reach.size() && taken < room / 2) {
+            taken = std::min(text.size(), room / 2);
+            if (taken < text.size() && text[taken].isLowSurrogate())
+                --taken;
+        }
+        addCharacters(body, text.first(taken));
         text = text.sliced(taken);
         if (text.isEmpty())
             return;
@@ -197,7 +215,7 @@ private:
         QByteArray cellFormats = cellFormat(0, true).repeated(styleFormatCount) + cellFormat(0, false);
         int number = firstOwnNumberFormat;
         for (const QString& format : numberFormats_.texts()) {
-            numberFormats += record(NumberFormat, Bytes().u16(number, format.size()).u8(sixteenBitText).utf16(format));
+            numberFormats += record(NumberFormat, addCharacters(Bytes().u16(number, format.size()), format));
             cellFormats += cellFormat(number++, false);
         }
         return record(Font, font).repeated(fewestFonts) + numberFormats + cellFormats +

@@ -9,7 +9,9 @@
 #include "support/sheet_reader.h"
 
 #include <QProcess>
+#include <QtEndian>
 #include <gmock/gmock.h>
+#include <ranges>
 
 namespace qv {
 namespace {
@@ -21,6 +23,48 @@ struct Part : Record {
     DECLARE_TABLE(Part, PART_FIELDS, PART_TAGS)
 };
 DEFINE_TABLE(Part, "PART", PART_FIELDS, PART_TAGS)
+
+/// The shared texts of one of our .XLS files, whose stream follows the container's header of 512 bytes, each with
+/// the bytes that every piece of it gives a character: "1", "2", or "12" for one that goes on in the next record.
+/// Unlike freexl, it follows a text over any number of records.
+using SharedTexts = std::vector<std::pair<QString, QString>>;
+
+SharedTexts sharedTextsOf(const QString& path)
+{
+    constexpr int sharedTexts = 0xFC, continuation = 0x3C;
+    const QByteArray stream = readFile(path).mid(512);
+    const auto u16 = [](const QByteArray& bytes, qsizetype at) {
+        return qFromLittleEndian<quint16>(bytes.constData() + at);
+    };
+    QByteArrayList bodies;
+    for (qsizetype at = 0; at + 4 <= stream.size(); at += 4 + u16(stream, at + 2)) {
+        if (u16(stream, at) == sharedTexts || (u16(stream, at) == continuation && !bodies.isEmpty()))
+            bodies << stream.mid(at + 4, u16(stream, at + 2));
+        else if (!bodies.isEmpty())
+            break;
+    }
+    SharedTexts texts(qFromLittleEndian<quint32>(bodies.at(0).constData() + 4));
+    qsizetype record = 0;
+    qsizetype at = 8;
+    for (auto& [text, pieces] : texts) {
+        if (at == bodies[record].size())
+            at = 0, ++record;
+        qsizetype left = u16(bodies[record], at);
+        for (at += 2;; at = 0, ++record) {
+            const QByteArray& body = bodies[record];
+            const char flag = body[at++];
+            if (flag != 0 && flag != 1)
+                throw std::runtime_error("A text's flags are " + std::to_string(flag));
+            const int size = 1 + flag;
+            pieces += QString::number(size);
+            for (qsizetype n = std::min(left, (body.size() - at) / size); n > 0; --n, --left, at += size)
+                text += QChar(size == 1 ? quint8(body[at]) : u16(body, at));
+            if (left == 0)
+                break;
+        }
+    }
+    return texts;
+}
 
 struct Sheets : testing::Test {
     ScratchFolder scratch;
@@ -83,6 +127,42 @@ TEST_F(Sheets, LongTextsSurviveUpToACellsLimit)
     const QString lookalikes = QString("_x0041_").repeated(5000);
     writeXlsx(xlsx, Sheet({lookalikes}));
     EXPECT_EQ(Workbook(xlsx).cell(0, 0), Value(lookalikes.left(32'767 / 13 * 7 + 6)));
+}
+
+TEST_F(Sheets, AnXlsStoresATextAByteACharacterWhereAllItsCharactersAllowIt)
+{
+    // The long ones cross the ends of records, from one byte a character to two and back; each piece has its own.
+    const QString many(9000, 'x');
+    const SharedTexts texts{{"Plain text", "1"}, {"", ""},          {"£ é ÿ", "1"},  {"€", "2"},
+                            {"Ł", "2"},          {"😀", "2"},        {"ÿ or Ā", "2"}, {many, "11"},
+                            {many + "€", "12"},  {"€" + many, "21"}};
+    Sheet sheet;
+    SheetRows rows;
+    SharedTexts shared; // the empty text leaves its cell empty
+    for (const auto& [text, pieces] : texts) {
+        sheet.add({text});
+        rows.push_back({text});
+        if (!text.isEmpty())
+            shared.emplace_back(text, pieces);
+    }
+    expectBothToRead(sheet, rows);
+    EXPECT_EQ(sharedTextsOf(xls), shared);
+
+    // A piece ends its record early rather than take fewer characters at two bytes each.
+    const QString early = QString(5000, 'x') + "€";
+    expectBothToRead(Sheet({early, "after"}), {{early, "after"}});
+    EXPECT_EQ(sharedTextsOf(xls), (SharedTexts{{early, "12"}, {"after", "1"}}));
+    const QString wider = "😀" + many + "😀";
+    writeXls(xls, Sheet({wider}));
+    EXPECT_EQ(sharedTextsOf(xls), (SharedTexts{{wider, "212"}}));
+
+    // The file's other texts too: each sheet's name, the font's and the formats of the figures.
+    writeXls(xls, Sheet::of(std::vector<Part>(1)));
+    const QByteArray file = readFile(xls);
+    EXPECT_TRUE(file.contains(QByteArray("\x06\0Sheet1", 8)));
+    EXPECT_TRUE(file.contains(QByteArray("\x05\0Arial", 7)));
+    EXPECT_TRUE(file.contains(QByteArray("\x04\0\0", 3) + "0.00"));
+    EXPECT_EQ(readSheet(xls), SheetRows({{"PARTNO", "PRICE", "DUE", "FLAG"}, {"        ", "0", "", "0"}}));
 }
 
 TEST_F(Sheets, RowsBeyondTheLimitGoOnUnderTheSameHeadings)
