@@ -78,6 +78,8 @@ JobKey jobKeyOf(const StoredJobKey& stored)
 
 /// The jobs that have lines in a range of items or identifiers. One scan of the lines in record order, before the
 /// walk, is far quicker than one by their tag for each stretch of jobs, which has to look up every line it passes.
+/// Lines added since are numbered after those read, and each stretch reads them first, so that a job still ahead of
+/// the walk that another workstation gives such a line meanwhile is met.
 template <class Line> class JobsHaving {
 public:
     JobsHaving(Store& store, const Range<Line>& lines)
@@ -87,6 +89,7 @@ public:
 
     bool collect(const std::function<bool()>& between)
     {
+        readTo_ = lastLineNo();
         bool carriedOn = true;
         store_.each(
             lines_, [this](const Line& line) { keys_.insert(storedOrder(line.job())); },
@@ -95,8 +98,9 @@ public:
     }
 
     /// Those from `first` to `last`, in that order.
-    std::vector<QrnJob> from(const QrnJob& first, const QrnJob& last) const
+    std::vector<QrnJob> from(const QrnJob& first, const QrnJob& last)
     {
+        readAdded();
         auto lowest = storedOrder(first.job());
         auto highest = storedOrder(last.job());
         const bool backwards = highest < lowest;
@@ -117,9 +121,31 @@ public:
     }
 
 private:
+    /// The number of the last line stored, 0 when there is none. A number is never given twice, so every line
+    /// added after this is numbered higher.
+    qint64 lastLineNo() const
+    {
+        const auto last = store_.page(allOf<Line>().reversed().reading(&Line::prefix), {}, 1);
+        return last.empty() ? 0 : last.front().recNo;
+    }
+
+    void readAdded()
+    {
+        const qint64 last = lastLineNo();
+        if (last == readTo_)
+            return;
+        Line reached;
+        reached.recNo = readTo_;
+        for (const Line& line : store_.page(lines_, {&reached}, -1))
+            keys_.insert(storedOrder(line.job()));
+        readTo_ = last;
+    }
+
     Store& store_;
     Range<Line> lines_;
     std::set<StoredJobKey> keys_;
+    /// Every line up to this number has been read.
+    qint64 readTo_ = 0;
 };
 
 template <class Line> void searchJobsHaving(Search<QrnJob>& search, Store& store, const Range<Line>& lines)

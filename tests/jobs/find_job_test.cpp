@@ -82,6 +82,50 @@ TEST_F(FindJobTest, NoJobIsMissedOrRepeatedWhereBatchesMeet)
     EXPECT_EQ(search([](auto& by) { by.sought.desc = "FLANGE"; }), "ACM1 ACM500 ACM501 ACM600 ACM601 ACM1100");
 }
 
+// While the search is between batches, another workstation gives two jobs an item that it seeks: the one still
+// ahead of the search is met, the one it has passed is not visited again.
+TEST_F(FindJobTest, MeetsAJobAheadThatGainsAnItemMeanwhile)
+{
+    std::vector<QrnJob> jobs;
+    store().write([&] {
+        for (int number = 1; number <= 1500; ++number)
+            jobs.push_back(addJob(acme));
+    });
+    Store& there = otherWorkstation().store();
+    int round = 0;
+    for (const bool byId : {false, true}) {
+        for (const bool backwards : {false, true}) {
+            const QString word = "MARK" + QString::number(++round);
+            const auto addThere = [&](int number) {
+                QrnItem item;
+                item.setItem({jobs[number - 1].job(), ItemNo::of(round)});
+                item.notes = byId ? "Spacer" : word;
+                there.insert(item);
+                if (byId) {
+                    QrnIds id{.idType = idType::serial, .idNo = runningNo(1), .idDesc = word};
+                    id.setItem(item.item());
+                    there.insert(id);
+                }
+            };
+            addThere(750);
+            FindCriteria sought{.desc = byId ? "" : word, .idDesc = byId ? word : ""};
+            const JobCriteria criteria(sought);
+            std::vector<QrnJob> met;
+            runSearch(store(), jobSearch(store(), criteria, backwards), met, [&](qint64 examined) {
+                if (examined == 500)
+                    for (const int number : backwards ? std::array{300, 1400} : std::array{1200, 100})
+                        addThere(number);
+                return true;
+            });
+            QStringList numbers;
+            for (const QrnJob& job : met)
+                numbers << job.job().shown();
+            EXPECT_EQ(numbers.join(' '), QString(backwards ? "ACM750 ACM300" : "ACM750 ACM1200"))
+                << (byId ? "by serial number" : "by item text") << (backwards ? ", backwards" : ", forwards");
+        }
+    }
+}
+
 // Items are stored as they come, so their record order is not that of the jobs.
 TEST_F(FindJobTest, JobsComeInTheirOwnOrderWhateverTheOrderOfTheirItems)
 {
